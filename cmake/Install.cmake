@@ -1,0 +1,4 @@
+include(GNUInstallDirs)
+install(TARGETS tripeaks RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${TRIPEAKS_ASSETS_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tripeaks/assets)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/tripeaks.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine and builds Tripeaks.
+#   scripts/setup.sh play [GAME OPTIONS]   install what is missing, build, start the game
+#   scripts/setup.sh test                  install what is missing, build with sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-play}
+shift || true
+
+mapfile -t wanted < <(grep -v -e '^#' -e '^$' scripts/packages.txt)
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "$mode" in
+  play)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIPEAKS_TESTS=OFF
+    cmake --build build -j "$jobs"
+    exec build/tripeaks "$@"
+    ;;
+  test)
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIPEAKS_SANITIZE=ON -DTRIPEAKS_BENCH=OFF
+    cmake --build build-asan -j "$jobs"
+    export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: scripts/setup.sh play|test" >&2
+    exit 2
+    ;;
+esac
