@@ -17,7 +17,7 @@ function(tripeaks_test name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} tp_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} tp_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TRIPEAKS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TRIPEAKS_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
