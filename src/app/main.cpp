@@ -1,1 +1,29 @@
-int main() { return 0; }
+// The game binary: players, tests and tools all start here.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = engine::ParseLaunchOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(engine::LaunchOptionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("tripeaks %s\n", TRIPEAKS_VERSION);
+        return 0;
+    }
+    engine::Application app(*options);
+    if (!app.Ready()) return 1;
+    return app.Run();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Polls the system's events once per frame (in the input phase) and hands each to its
+// listeners in the order they subscribed. Window and app life events are turned into
+// the engine's pause, resume and quit.
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+class EventPump {
+public:
+    using Listener = std::function<void(const SDL_Event&)>;
+
+    explicit EventPump(Engine& engine);
+
+    int Subscribe(Listener listener);
+    void Unsubscribe(int id);
+    // Drains the system queue; also used by the script driver to inject events.
+    void Poll();
+    void Dispatch(const SDL_Event& event);
+
+private:
+    void HandleLife(const SDL_Event& event);
+
+    Engine& engine_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextId_ = 1;
+    bool minimised_ = false;
+    bool focusLost_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/app/LaunchOptions.h"
+
+#include <charconv>
+#include <set>
+
+namespace engine {
+namespace {
+
+bool ParseInt(const std::string& text, long long low, long long high, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && out >= low && out <= high;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseInt(text.substr(0, x), 64, 16384, w) || !ParseInt(text.substr(x + 1), 64, 16384, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// Game-level options: name -> takes a value.
+const std::set<std::string>& ExtraWithValue() {
+    static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads"};
+    return names;
+}
+const std::set<std::string>& ExtraFlags() {
+    static const std::set<std::string> names{"--gallery", "--board-tool"};
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::string> LaunchOptions::Extra(const std::string& name) const {
+    for (const auto& [key, value] : extra) {
+        if (key == name) return value;
+    }
+    return std::nullopt;
+}
+
+bool LaunchOptions::HasFlag(const std::string& name) const { return Extra(name).has_value(); }
+
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "Option " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSize(text, options.width, options.height)) {
+                error = "Option --size needs WIDTHxHEIGHT, for example 1080x1920, not \"" + text + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseInt(text, 0, 100000000, number)) {
+                error = "Option --frames needs a whole number of frames, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.frames = static_cast<int>(number);
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseInt(text, 0, 4294967295LL, number)) {
+                error = "Option --seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.seed = static_cast<unsigned>(number);
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(options.assetsDir)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(options.script)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return std::nullopt;
+        } else if (arg == "--lang") {
+            if (!value(options.lang)) return std::nullopt;
+        } else if (ExtraWithValue().contains(arg)) {
+            if (!value(text)) return std::nullopt;
+            options.extra.emplace_back(arg, text);
+        } else if (ExtraFlags().contains(arg)) {
+            options.extra.emplace_back(arg, "");
+        } else {
+            error = "Unknown option \"" + arg + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string LaunchOptionsHelp() {
+    return "Usage: tripeaks [options]\n"
+           "  --size WxH          window or screen size in pixels (default 540x960)\n"
+           "  --data-dir DIR      folder for the player's data (default: the per-user folder)\n"
+           "  --assets DIR        streaming-assets folder (default: assets beside the program)\n"
+           "  --headless          run without a window, at a fixed step of 1/60 s\n"
+           "  --frames N          with --headless: run N frames, then exit\n"
+           "  --script FILE       run the commands in FILE against the game\n"
+           "  --screenshot FILE   save the last frame as a PNG\n"
+           "  --autoplay          play the current game to its end, then report\n"
+           "  --lang CODE         device language, for example de or zh-TW\n"
+           "  --seed N            seed of the random sources\n"
+           "  --layout-test K     developer view: a fixed deal on layout K (0..3)\n"
+           "  --gallery           developer view: every card face and back\n"
+           "  --board-tool        developer view: the deal generator\n"
+           "  --board-viewer FILE developer view: the winning lines of a deal file\n"
+           "  --geo-url URL       region look-up address (default: none)\n"
+           "  --ads MODE          ad stand-in: none (default) or simulate\n"
+           "  --version           print the version\n"
+           "  --help              print this list\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<PrefStore> prefs)
+    : prefs_(prefs ? std::move(prefs) : std::make_unique<PrefStore>()),
+      routines_(std::make_unique<RoutineRunner>(time_)),
+      scene_(std::make_unique<Scene>()) {
+    assert(current == nullptr && "one engine at a time");
+    current = this;
+}
+
+Engine::~Engine() {
+    // The scene goes first so that components may still reach the engine's services.
+    scene_.reset();
+    routines_.reset();
+    hooks_.clear();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Instance() {
+    assert(current != nullptr);
+    return *current;
+}
+
+bool Engine::HasInstance() { return current != nullptr; }
+
+int Engine::AddHook(FramePhase phase, FrameHook hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    for (auto& hook : hooks_) {
+        if (hook.id == id) hook.call = nullptr;  // erased after the current walk
+    }
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].call) continue;
+        FrameHook call = hooks_[i].call;  // the hook may add or remove hooks
+        call();
+    }
+}
+
+void Engine::RunFrame(float seconds) {
+    time_.BeginFrame(seconds);
+    RunHooks(FramePhase::Input);
+    fixedAccumulator_ += time_.DeltaTime();
+    while (fixedAccumulator_ >= FixedDeltaTime) {
+        fixedAccumulator_ -= FixedDeltaTime;
+        scene_->FixedUpdate();
+    }
+    scene_->Update();
+    RunHooks(FramePhase::Update);
+    routines_->Step();
+    RunHooks(FramePhase::Routines);
+    RunHooks(FramePhase::DelayedCalls);
+    RunHooks(FramePhase::Tweens);
+    scene_->LateUpdate();
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Draw);
+    scene_->FlushDestroyed();
+    RunHooks(FramePhase::EndOfFrame);
+    prefs_->EndFrame();
+    std::erase_if(hooks_, [](const Hook& h) { return !h.call; });
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    scene_->BroadcastPause(paused);
+    if (paused) prefs_->Sync();
+}
+
+void Engine::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    quitRequested_ = true;
+    scene_->BroadcastQuit();
+    prefs_->Sync();
+}
+
+}  // namespace engine

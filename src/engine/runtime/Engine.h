@@ -1,0 +1,90 @@
+#pragma once
+// The running game's engine: time, the scene, routines, the preference store and the
+// services hooked into the frame. One Engine exists per run (tests make their own);
+// `Instance()` reaches it from anywhere in the scene's code.
+//
+// One frame (RunFrame): time advances, then the phases of FramePhase run in order:
+// Input hooks, FixedUpdate at 50 Hz and Update of components, routines, delayed calls,
+// tweens, LateUpdate, drawing, then destruction and the store's commit.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/runtime/FramePhase.h"
+
+namespace engine {
+
+class Engine {
+public:
+    using FrameHook = std::function<void()>;
+
+    // An engine with the given store (an in-memory store when null).
+    explicit Engine(std::unique_ptr<PrefStore> prefs = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this run; only valid while one exists.
+    static Engine& Instance();
+    static bool HasInstance();
+
+    Time& GetTime() { return time_; }
+    Scene& GetScene() { return *scene_; }
+    RoutineRunner& Routines() { return *routines_; }
+    PrefStore& Prefs() { return *prefs_; }
+
+    // Runs one frame of `seconds` (unscaled). Headless runs and tests pass 1/60.
+    void RunFrame(float seconds);
+
+    // Adds work to a phase; hooks of one phase run in the order they were added.
+    // Returns an id for RemoveHook.
+    int AddHook(FramePhase phase, FrameHook hook);
+    void RemoveHook(int id);
+
+    // The app went to the background (true) or came back. Components are told, the
+    // store is synced on the way out. The target frame rate drops to 1 while paused.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+    // The app is closing: components are told, the store is synced.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    int TargetFrameRate() const { return paused_ ? 1 : targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+    static constexpr float FixedDeltaTime = 0.02f;
+
+    // Starts a routine hosted by `host` (ends when the host is destroyed).
+    RoutineHandle StartRoutine(Routine routine, const Object& host) {
+        return routines_->Start(std::move(routine), host.Handle());
+    }
+    RoutineHandle StartRoutine(Routine routine) { return routines_->Start(std::move(routine)); }
+
+private:
+    void RunHooks(FramePhase phase);
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        FrameHook call;
+    };
+
+    Time time_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    float fixedAccumulator_ = 0;
+    int targetFrameRate_ = 60;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+};
+
+}  // namespace engine
