@@ -155,9 +155,9 @@ TEST_F(PrefStoreRecoveryTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) 
             EXPECT_TRUE(IsSetAsideName(aside.filename().string())) << aside;
             ASSERT_EQ(log.Errors().size(), 1u);
             EXPECT_EQ(log.Errors()[0], "Preference file is unreadable, set aside as " + aside.string());
-            EXPECT_EQ(ReadBytes(aside), oldBytes) << "the old file is kept byte for byte";
+            EXPECT_TRUE(ReadBytes(aside) == oldBytes) << "the old file is kept byte for byte";
             if (hadJournal) {
-                EXPECT_EQ(ReadBytes(WithSuffix(aside, "-wal")), oldJournal)
+                EXPECT_TRUE(ReadBytes(WithSuffix(aside, "-wal")) == oldJournal)
                     << "its journal follows it under the matching name";
             }
             EXPECT_FALSE(store.HasKey("KEY_0"));

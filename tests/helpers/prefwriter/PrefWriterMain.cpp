@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         store.EndFrame();
         std::printf("%d\n", frame);
         // A pause now and then, so kills also land in checkpoints.
-        if (frame % 64 == 0) {
+        if (frame % 32 == 0) {
             store.Sync();
         }
     }
