@@ -1,0 +1,162 @@
+#include "presentation/LanguageManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "presentation/LanguageTable.h"
+
+namespace tripeaks {
+
+LanguageManager* LanguageManager::Instance = nullptr;
+
+LanguageManager::LanguageManager(Settings settings)
+    : settings_(std::move(settings)), currentLanguage(settings_.defaultLanguage) {
+    if (!Instance) Instance = this;
+}
+
+LanguageManager::~LanguageManager() {
+    loading_.Stop();
+    if (Instance == this) Instance = nullptr;
+}
+
+std::string LanguageManager::GetString(std::string_view key) {
+    const std::string wanted(key);
+    if (!currentLanguaeInfo) {
+        LogMissing(key, "Language text asked before any table was loaded: ");
+        return wanted;
+    }
+    if (auto found = currentLanguaeInfo->find(wanted); found != currentLanguaeInfo->end()) return found->second;
+    LogMissing(key, "Language table lacks key: ");
+    if (englishInfo) {
+        if (auto found = englishInfo->find(wanted); found != englishInfo->end()) return found->second;
+    }
+    return wanted;
+}
+
+std::string LanguageManager::GetString(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= settings_.templateKeys.size()) {
+        engine::Log::Error("Language template index out of range: " + std::to_string(id));
+        return {};
+    }
+    return GetString(settings_.templateKeys[static_cast<std::size_t>(id)]);
+}
+
+void LanguageManager::LogMissing(std::string_view key, std::string_view reason) {
+    // Once per key and run: a lookup in a text refreshed every frame must not flood the log.
+    std::string entry(reason);
+    entry += key;
+    if (loggedKeys_.insert(entry).second) engine::Log::Error(entry);
+}
+
+void LanguageManager::AddOnLanguageChange(Listener fun, engine::ObjectHandle owner) {
+    onLanguageChange.push_back({std::move(fun), std::move(owner), true});
+}
+
+void LanguageManager::AddOnLanguageChange(Listener fun) {
+    onLanguageChange.push_back({std::move(fun), {}, false});
+}
+
+void LanguageManager::OnLanguageChange() {
+    // Listeners may add listeners; those wait for the next load. Listeners of destroyed
+    // owners are dropped after the walk.
+    const std::size_t count = onLanguageChange.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Registered& listener = onLanguageChange[i];
+        if (listener.owned && !listener.owner.IsAlive()) continue;
+        Listener call = listener.fun;  // the vector may grow while it runs
+        if (call) call();
+    }
+    std::erase_if(onLanguageChange, [](const Registered& l) { return l.owned && !l.owner.IsAlive(); });
+}
+
+bool LanguageManager::UpdateLoadLanguae(MySystemLanguage newl) {
+    const auto& list = settings_.languagelist;
+    if (std::find(list.begin(), list.end(), newl) == list.end()) newl = settings_.defaultLanguage;
+    if (newl == currentLanguage) return false;
+    currentLanguage = newl;
+    LoadLanguae();
+    return true;
+}
+
+void LanguageManager::LoadLanguae() {
+    // A newer request replaces one still under way, so a slow old table can never land
+    // over the one the player now wants.
+    loading_.Stop();
+    loading_ = engine::Engine::Instance().StartRoutine(LoadRoutine(currentLanguage), *this);
+}
+
+void LanguageManager::HaveDataDo(std::function<void(LanguageManager&)> fun) {
+    if (!fun) return;
+    if (HaveData()) {
+        fun(*this);
+    } else {
+        haveDataCalls_.push_back(std::move(fun));
+    }
+}
+
+std::string LanguageManager::TablePath(MySystemLanguage language) const {
+    std::string path = settings_.streamingAssets;
+    path += "/Language/";
+    path += MySystemLanguageName(language);
+    path += ".json";
+    return path;
+}
+
+engine::Routine LanguageManager::ReadTable(MySystemLanguage language,
+                                           std::optional<std::unordered_map<std::string, std::string>>& out) {
+    const std::string path = TablePath(language);
+    if (!settings_.request) {
+        engine::Log::Error("Language table cannot be read, no file access: " + path);
+        co_return;
+    }
+    std::shared_ptr<const LanguageFileRead> read = settings_.request(path);
+    if (!read) {
+        engine::Log::Error("Language table request failed: " + path);
+        co_return;
+    }
+    // The predicate holds a plain pointer: `read` keeps the result alive here, and GCC 12
+    // may destroy captures of a co_await temporary twice.
+    const LanguageFileRead* pending = read.get();
+    co_await engine::WaitUntil{[pending] { return pending->done; }};
+    if (!read->error.empty()) {
+        engine::Log::Error("Language table load error: " + read->error);
+        co_return;
+    }
+    LanguageTable table = LanguageTable::Parse(read->bytes);
+    for (const LanguageTableProblem& problem : table.problems) {
+        engine::Log::Error("Language table " + std::string(MySystemLanguageName(language)) + " line " +
+                           std::to_string(problem.line) + ": " + problem.reason);
+    }
+    out = std::move(table.entries);
+}
+
+engine::Routine LanguageManager::LoadRoutine(MySystemLanguage language) {
+    const auto& list = settings_.languagelist;
+    const bool englishShipped =
+        std::find(list.begin(), list.end(), MySystemLanguage::English) != list.end();
+    // The English table backs up keys a translation lacks; it is read once, before the
+    // first other table, so that no text ever shows a bare key while English has it.
+    // A read that failed is not tried again (its error is logged); one cut short by a
+    // newer load is.
+    if (language != MySystemLanguage::English && englishShipped && !englishInfo && !englishTried_) {
+        std::optional<std::unordered_map<std::string, std::string>> english;
+        co_await ReadTable(MySystemLanguage::English, english);
+        englishTried_ = true;
+        if (english) englishInfo = std::move(english);
+    }
+
+    std::optional<std::unordered_map<std::string, std::string>> loaded;
+    co_await ReadTable(language, loaded);
+    if (!loaded) co_return;  // the previous table stays
+    if (language == MySystemLanguage::English) {
+        englishInfo = *loaded;
+    }
+    currentLanguaeInfo = std::move(loaded);
+    OnLanguageChange();
+    auto calls = std::move(haveDataCalls_);
+    haveDataCalls_.clear();
+    for (auto& call : calls) call(*this);
+}
+
+}  // namespace tripeaks

@@ -1,0 +1,80 @@
+// Which language a device's language and country codes select, and the table file
+// names of the languages.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "presentation/MySystemLanguage.h"
+
+namespace {
+
+using tripeaks::MySystemLanguage;
+using tripeaks::MySystemLanguageFromDevice;
+
+struct DeviceCase {
+    const char* language;
+    const char* country;
+    MySystemLanguage expected;
+};
+
+TEST(LanguageDeviceCodes, SelectTheLanguageOfTheirCode) {
+    const DeviceCase cases[] = {
+        {"zh", "TW", MySystemLanguage::ChineseTW},
+        {"zh", "HK", MySystemLanguage::ChineseHK},
+        {"zh", "CN", MySystemLanguage::ChineseSimplified},
+        {"zh", "SG", MySystemLanguage::ChineseSimplified},
+        {"zh", "", MySystemLanguage::ChineseSimplified},
+        {"zh", "tw", MySystemLanguage::ChineseSimplified},  // compared exactly
+        {"in", "ID", MySystemLanguage::Indonesian},         // Android's older code
+        {"id", "ID", MySystemLanguage::Indonesian},
+        {"nn", "NO", MySystemLanguage::Norwegian},
+        {"nb", "NO", MySystemLanguage::Norwegian},
+        {"iw", "IL", MySystemLanguage::Hebrew},
+        {"he", "IL", MySystemLanguage::Hebrew},
+        {"de", "AT", MySystemLanguage::German},
+        {"ar", "EG", MySystemLanguage::Arabic},
+        {"ja", "JP", MySystemLanguage::Japanese},
+        {"en", "US", MySystemLanguage::English},
+        {"sr", "RS", MySystemLanguage::SerboCroatian},
+        {"hr", "HR", MySystemLanguage::Croatian},
+        {"ms", "MY", MySystemLanguage::Malay},
+        {"af", "ZA", MySystemLanguage::Afrikaans},
+        {"xx", "", MySystemLanguage::Unknown},
+        {"DE", "DE", MySystemLanguage::Unknown},  // case-sensitive
+        {"", "", MySystemLanguage::Unknown},
+        {"de-DE", "", MySystemLanguage::Unknown},
+    };
+    for (const DeviceCase& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "-" + c.country);
+        EXPECT_EQ(MySystemLanguageFromDevice(c.language, [&] { return std::string(c.country); }), c.expected);
+    }
+}
+
+TEST(LanguageDeviceCodes, AskTheCountryOnlyForChinese) {
+    int asked = 0;
+    const auto country = [&] {
+        ++asked;
+        return std::string("TW");
+    };
+    EXPECT_EQ(MySystemLanguageFromDevice("de", country), MySystemLanguage::German);
+    EXPECT_EQ(MySystemLanguageFromDevice("xx", country), MySystemLanguage::Unknown);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(MySystemLanguageFromDevice("zh", country), MySystemLanguage::ChineseTW);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(MySystemLanguageFromDevice("zh", nullptr), MySystemLanguage::ChineseSimplified);
+}
+
+TEST(LanguageDeviceCodes, NamesAreTheTableFileNamesAndReadBack) {
+    EXPECT_EQ(tripeaks::MySystemLanguageName(MySystemLanguage::ChineseHK), "ChineseHK");
+    EXPECT_EQ(tripeaks::MySystemLanguageName(MySystemLanguage::Afrikaans), "Afrikaans");
+    EXPECT_EQ(tripeaks::MySystemLanguageName(MySystemLanguage::Malay), "Malay");
+    EXPECT_EQ(static_cast<int>(MySystemLanguage::Unknown), 42);
+    for (int value = 0; value < tripeaks::MySystemLanguageCount; ++value) {
+        const auto language = static_cast<MySystemLanguage>(value);
+        EXPECT_EQ(tripeaks::MySystemLanguageFromName(tripeaks::MySystemLanguageName(language)), language);
+    }
+    EXPECT_FALSE(tripeaks::MySystemLanguageFromName("german").has_value());
+}
+
+}  // namespace
