@@ -9,6 +9,9 @@ namespace tripeaks {
 
 namespace {
 
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2200;
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month) {
@@ -54,7 +57,8 @@ std::optional<Utility::Clock::time_point> Utility::TryStr2DateTime(std::string_v
         fields[i] = *value;
     }
     auto [year, month, day, hour, minute, second] = fields;
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+    // Years the clock can hold (its nanosecond ticks span about 1678 to 2262).
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 ||
         day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
         second < 0 || second > 59)
         return std::nullopt;

@@ -21,7 +21,8 @@ public:
     // no leading zeros, single spaces (sub-second parts are dropped).
     static std::string DateTime2Str(Clock::time_point time);
     // Reads a date string back: the first six space-separated pieces must be integers
-    // forming a valid local date-time; further pieces are ignored. Empty when not.
+    // forming a valid local date-time in the years 1900 to 2200; further pieces are
+    // ignored. Empty when not.
     static std::optional<Clock::time_point> TryStr2DateTime(std::string_view text);
     // As TryStr2DateTime, but a bad text logs an error and gives `fallback` (the
     // caller passes the current time).
