@@ -18,7 +18,7 @@ constexpr int kSchemaVersion = 1;
 // (a declared type would convert numeric-looking strings).
 constexpr std::string_view kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
-    "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID";
+    "type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 2), value) WITHOUT ROWID";
 // 4096 pages of 4 KiB: a journal this long is checkpointed even during play.
 constexpr int kJournalBoundPages = 4096;
 // Short: a busy file makes the commit fail and be retried at the next one rather

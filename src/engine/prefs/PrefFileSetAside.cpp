@@ -43,7 +43,9 @@ std::filesystem::path PrefFileSetAside::FreeName(const std::filesystem::path& fi
         if (!taken) {
             return candidate;
         }
-        candidate = WithSuffix(base, ("-" + std::to_string(attempt)).c_str());
+        std::string counter = std::to_string(attempt);
+        counter.insert(counter.begin(), '-');
+        candidate = WithSuffix(base, counter.c_str());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefDatabase.h"
 #include "engine/prefs/PrefFileSetAside.h"
 #include "engine/prefs/PrefMap.h"
+#include "engine/prefs/PrefTable.h"
 
 namespace engine {
 
@@ -28,29 +29,25 @@ public:
 
     template <typename T>
     const T* Find(std::string_view key) const {
-        const auto it = values_.find(key);
-        return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+        const PrefValue* value = values_.Find(key);
+        return value ? std::get_if<T>(value) : nullptr;
     }
 
-    bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    bool Has(std::string_view key) const { return values_.Find(key) != nullptr; }
 
     void Set(std::string_view key, PrefValue value) {
-        auto it = values_.find(key);
-        if (it != values_.end() && SamePrefValue(it->second, value)) {
+        const PrefValue* stored = values_.Find(key);
+        if (stored && SamePrefValue(*stored, value)) {
             return;  // unchanged: nothing to commit
         }
-        if (it == values_.end()) {
-            it = values_.emplace(std::string(key), std::move(value)).first;
-        } else {
-            it->second = std::move(value);
+        if (Persistent()) {
+            Pend(key, value);
         }
-        Pend(key, it->second);
+        values_.Assign(key, std::move(value));
     }
 
     void Delete(std::string_view key) {
-        const auto it = values_.find(key);
-        if (it != values_.end()) {
-            values_.erase(it);
+        if (values_.Erase(key)) {
             Pend(key, std::nullopt);
         } else if (!database_) {
             // The file is not read yet: it may hold the key, so the deletion is kept.
@@ -59,7 +56,7 @@ public:
     }
 
     void DeleteAll() {
-        values_.clear();
+        values_.Clear();
         changes_.keys.clear();
         changes_.clearAll = Persistent();
     }
@@ -152,7 +149,7 @@ private:
         if (!changes_.clearAll) {
             for (auto& [key, value] : opened.values) {
                 if (changes_.keys.find(key) == changes_.keys.end()) {
-                    values_.insert_or_assign(key, std::move(value));
+                    values_.Assign(key, std::move(value));
                 }
             }
         }
@@ -179,7 +176,7 @@ private:
     std::filesystem::path file_;
     std::optional<std::filesystem::path> setAside_;
     std::unique_ptr<PrefDatabase> database_;
-    PrefMap values_;
+    PrefTable values_;
     PrefChanges changes_;
     bool failing_ = false;
     bool givenUp_ = false;
