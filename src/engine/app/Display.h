@@ -1,0 +1,65 @@
+#pragma once
+// Everything between the scene and the player's eyes and fingers: the screen, the
+// renderer, texts, the pointer and back key, and the scene drawer, hooked into the
+// engine's input and draw phases. The application makes one; tests make their own
+// headless one on an engine.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/Screen.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/text/TextSystem.h"
+
+namespace engine {
+
+class Engine;
+class EventPump;
+
+class Display {
+public:
+    // Window null: headless (software renderer of width x height). `events` may be
+    // null (tests feed the pointer directly).
+    Display(Engine& engine, EventPump* events, SDL_Window* window, int width, int height,
+            std::filesystem::path assetsDir);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    static Display* Instance();
+
+    Screen& GetScreen() { return *screen_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    TextSystem& Text() { return *text_; }
+    PointerInput& Input() { return *input_; }
+    SceneDrawer& Drawer() { return *drawer_; }
+
+    // The clear colour behind everything.
+    void SetBackground(Color color) { background_ = color; }
+    // Draws the scene now (the draw phase calls this every frame).
+    void DrawFrame();
+    // Saves the last drawn frame; false (and a log line) on failure.
+    bool Screenshot(const std::string& path) { return renderer_->SavePng(path); }
+    // Headless: a new simulated screen size (takes effect for the next frame).
+    void ResizeHeadless(int width, int height);
+
+private:
+    Engine& engine_;
+    EventPump* events_;
+    int subscription_ = 0;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<TextSystem> text_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<PointerInput> input_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    int inputHook_ = 0;
+    int drawHook_ = 0;
+    Color background_{0, 0, 0, 1};
+};
+
+}  // namespace engine
