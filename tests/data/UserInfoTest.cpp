@@ -110,6 +110,19 @@ TEST(UserInfoTest, ASilentServerTimesOut) {
     EXPECT_FALSE(info.isDevelopedRegions());
 }
 
+TEST(UserInfoTest, ARunningRequestEndsWithItsObjectOrANewRefresh) {
+    LoopbackServer server("200 OK", R"({"countryCode":"DE"})", /*silent=*/true);
+    {
+        UserInfo info(server.Url());
+        info.Refresh("en", "us");
+        ASSERT_TRUE(info.Requesting());
+        info.Refresh("zh", "CN");  // decides at once and drops the running request
+        EXPECT_FALSE(info.Requesting());
+        info.Refresh("en", "us");
+        ASSERT_TRUE(info.Requesting());
+    }  // destroyed while waiting: the request is released with it
+}
+
 TEST(UserInfoTest, TheFlagKeepsItsValueUntilTheAnswerArrives) {
     LoopbackServer server("200 OK", R"({"countryCode":"DE"})");
     UserInfo info(server.Url());
