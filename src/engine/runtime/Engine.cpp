@@ -20,6 +20,7 @@ Engine::~Engine() {
     // The scene goes first so that components may still reach the engine's services.
     scene_.reset();
     routines_.reset();
+    audio_.reset();
     hooks_.clear();
     if (current == this) current = nullptr;
 }
@@ -30,6 +31,11 @@ Engine& Engine::Instance() {
 }
 
 bool Engine::HasInstance() { return current != nullptr; }
+
+AudioDevice& Engine::Audio() {
+    if (!audio_) audio_ = std::make_unique<AudioDevice>();
+    return *audio_;
+}
 
 int Engine::AddHook(FramePhase phase, FrameHook hook) {
     int id = nextHookId_++;

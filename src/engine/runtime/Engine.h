@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
@@ -37,6 +38,8 @@ public:
     Scene& GetScene() { return *scene_; }
     RoutineRunner& Routines() { return *routines_; }
     PrefStore& Prefs() { return *prefs_; }
+    // The sound output, opened on first use (silent when no device can be opened).
+    AudioDevice& Audio();
 
     // Runs one frame of `seconds` (unscaled). Headless runs and tests pass 1/60.
     void RunFrame(float seconds);
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<AudioDevice> audio_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     float fixedAccumulator_ = 0;
