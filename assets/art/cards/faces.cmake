@@ -55,9 +55,16 @@ function(tripeaks_card_faces set_index out_dir names_var)
     endif()
         if(RANK STREQUAL "10")
       # Two digits squeezed to the width of one letter so the index keeps its size.
-      set(RANK_TRANSFORM "translate(31,60) scale(0.7,1)")
+      # Anchored at its start: rsvg misplaces a middle-anchored text under a scale.
+      set(RANK_TRANSFORM "translate(6,60) scale(0.7,1)")
+      set(RANK_ANCHOR "start")
+    elseif(RANK STREQUAL "J")
+      # The J hangs below the baseline; lifted so it clears the suit under it.
+      set(RANK_TRANSFORM "translate(31,56)")
+      set(RANK_ANCHOR "middle")
     else()
       set(RANK_TRANSFORM "translate(31,60)")
+      set(RANK_ANCHOR "middle")
     endif()
     if(rank EQUAL 0)
       set(BODY "  <circle cx=\"78\" cy=\"140\" r=\"50\" fill=\"none\" stroke=\"${INK}\" stroke-width=\"1.6\" opacity=\"0.25\"/>\n  <circle cx=\"78\" cy=\"140\" r=\"45\" fill=\"none\" stroke=\"${INK}\" stroke-width=\"0.8\" opacity=\"0.2\"/>\n  <use href=\"#suit\" transform=\"translate(44,106) scale(0.68)\" fill=\"${INK}\"/>")
