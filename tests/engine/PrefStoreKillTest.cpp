@@ -207,6 +207,10 @@ TEST(PrefStoreKillTest, EveryCommittedFrameSurvivesAKilledWriter) {
         committed = frame;
         roundsThatWrote += committed > before ? 1 : 0;
     }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_EQ(entry.path().filename().string().rfind("prefs.db.corrupt", 0), std::string::npos)
+            << "a file was set aside: " << entry.path();
+    }
     // Most kills must have interrupted a writer in full flow, or the test proved little.
     EXPECT_GT(roundsThatWrote, 150) << "frames committed in all: " << committed;
 }
