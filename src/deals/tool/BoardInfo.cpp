@@ -1,0 +1,31 @@
+#include "deals/tool/BoardInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "deals/tool/Card.h"
+
+namespace tripeaks::Pelorin::Tool {
+
+std::string BoardInfo::ShowStep() const {
+    std::string text;
+    for (int id : actions) {
+        text += id < 0 ? std::string("翻牌") : Card::CardText(id);
+        text += '\n';
+    }
+    return text;
+}
+
+void to_json(nlohmann::json& j, const BoardInfo& info) {
+    j = nlohmann::json{{"layout", info.layout}, {"board", info.board}, {"actions", info.actions}};
+}
+
+void from_json(const nlohmann::json& j, BoardInfo& info) {
+    j.at("layout").get_to(info.layout);
+    const auto board = j.at("board").get<std::vector<int>>();
+    if (board.size() != info.board.size())
+        throw nlohmann::json::other_error::create(501, "board must hold 52 ids", &j);
+    std::copy(board.begin(), board.end(), info.board.begin());
+    j.at("actions").get_to(info.actions);
+}
+
+}  // namespace tripeaks::Pelorin::Tool

@@ -1,0 +1,133 @@
+#include "deals/tool/LostPositionSearch.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace tripeaks::Pelorin::Tool {
+namespace {
+
+constexpr std::size_t kInitialSlots = 1u << 14;
+constexpr std::uint64_t kUsed = 1ull << 63;
+
+std::size_t SlotOf(std::uint64_t key, std::size_t mask) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+}
+
+}  // namespace
+
+LostPositionSearch::LostPositionSearch() : layouts_(SearchLayout::BuildAll()), lost_(kInitialSlots) {}
+
+void LostPositionSearch::ResetMemory() {
+    // Start every deal small again, so one hard deal does not slow all later clears.
+    if (lost_.size() > kInitialSlots) {
+        lost_.assign(kInitialSlots, 0);
+    } else if (lostCount_ > 0) {
+        std::fill(lost_.begin(), lost_.end(), 0);
+    }
+    lostCount_ = 0;
+}
+
+bool LostPositionSearch::IsKnownLost(std::uint64_t key) const {
+    const std::size_t mask = lost_.size() - 1;
+    for (std::size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
+        if (lost_[i] == key) return true;
+        if (lost_[i] == 0) return false;
+    }
+}
+
+void LostPositionSearch::RememberLost(std::uint64_t key) {
+    if ((lostCount_ + 1) * 2 > lost_.size()) {
+        std::vector<std::uint64_t> old(lost_.size() * 2, 0);
+        old.swap(lost_);
+        const std::size_t mask = lost_.size() - 1;
+        for (std::uint64_t k : old) {
+            if (k == 0) continue;
+            std::size_t i = SlotOf(k, mask);
+            while (lost_[i] != 0) i = (i + 1) & mask;
+            lost_[i] = k;
+        }
+    }
+    const std::size_t mask = lost_.size() - 1;
+    std::size_t i = SlotOf(key, mask);
+    while (lost_[i] != 0) {
+        if (lost_[i] == key) return;
+        i = (i + 1) & mask;
+    }
+    lost_[i] = key;
+    ++lostCount_;
+}
+
+DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions) {
+    assert(IsCompleteDeal(board));
+    layout_ = &layouts_[layoutIndex];
+    const int ghCount = layout_->count;
+    for (int i = 0; i < ghCount; ++i) {
+        gh_[i] = static_cast<std::int8_t>(board[i]);
+        rankAt_[i] = static_cast<std::int8_t>(board[i] % 13);
+    }
+    for (int i = 0; i <= 50 - ghCount; ++i) sh_[i] = static_cast<std::int8_t>(board[ghCount + i]);
+    ResetMemory();
+    positions_ = 0;
+    maxPositions_ = maxPositions;
+    aborted_ = false;
+    line_.clear();
+    path_.clear();
+    if (Solve(0, 50 - ghCount, board[51] % 13, 0)) {
+        line_ = path_;
+        return DealVerdict::Winnable;
+    }
+    return aborted_ ? DealVerdict::Undecided : DealVerdict::Lost;
+}
+
+bool LostPositionSearch::Solve(std::uint32_t removed, int shIndex, int topRank, int depth) {
+    const SearchLayout& layout = *layout_;
+    if (removed == layout.allMask) return true;
+    const std::uint64_t key = kUsed | static_cast<std::uint64_t>(removed) |
+                              (static_cast<std::uint64_t>(shIndex + 1) << 32) |
+                              (static_cast<std::uint64_t>(topRank) << 40);
+    if (IsKnownLost(key)) return false;
+    if (++positions_ > maxPositions_) {
+        aborted_ = true;
+        return false;
+    }
+
+    // Playable cards: uncovered, still on the tableau, one rank from the waste card.
+    const std::uint32_t adjacent = AdjacentRanks(topRank);
+    int plays[32];
+    int freed[32];
+    int count = 0;
+    for (std::uint32_t left = layout.allMask & ~removed; left != 0; left &= left - 1) {
+        const int p = std::countr_zero(left);
+        if ((layout.parentsMask[p] & ~removed) != 0 || !((adjacent >> rankAt_[p]) & 1)) continue;
+        // Try first the plays that uncover the most cards.
+        int uncovered = 0;
+        for (int k = 0; k < layout.childCount[p]; ++k)
+            if ((layout.parentsMask[layout.childs[p][k]] & ~(removed | (1u << p))) == 0) ++uncovered;
+        int j = count++;
+        while (j > 0 && uncovered > freed[j - 1]) {
+            plays[j] = plays[j - 1];
+            freed[j] = freed[j - 1];
+            --j;
+        }
+        plays[j] = p;
+        freed[j] = uncovered;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int p = plays[k];
+        path_.push_back(gh_[p]);
+        if (Solve(removed | (1u << p), shIndex, rankAt_[p], depth + 1)) return true;
+        path_.pop_back();
+        if (aborted_) return false;
+    }
+    if (shIndex >= 0) {
+        path_.push_back(-1);
+        if (Solve(removed, shIndex - 1, sh_[shIndex] % 13, depth + 1)) return true;
+        path_.pop_back();
+        if (aborted_) return false;
+    }
+    RememberLost(key);
+    return false;
+}
+
+}  // namespace tripeaks::Pelorin::Tool

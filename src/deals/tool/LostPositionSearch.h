@@ -1,0 +1,60 @@
+#pragma once
+// Decides a deal: a complete depth-first search that remembers every position it has
+// proven lost, so that each position (the tableau cards still in play, the stock index
+// and the rank of the waste card, which is all the future of a game depends on) is
+// examined at most once. It answers whether the deal can be won at all.
+//
+// Used by the command-line tool beside the game's own search (DealSearch): a deal
+// proven lost here cannot be won by any line, so the game's search would report
+// nothing for it either and need not run to its step budget; a deal proven winnable is
+// then handed to the game's search, whose own line is the one kept. The answer does not
+// depend on the order the moves are tried in, only its speed does.
+
+#include <cstdint>
+#include <vector>
+
+#include "deals/DealString.h"
+#include "deals/tool/SearchLayout.h"
+
+namespace tripeaks::Pelorin::Tool {
+
+enum class DealVerdict { Winnable, Lost, Undecided };
+
+class LostPositionSearch {
+public:
+    LostPositionSearch();
+
+    // Decides `board` on layout `layoutIndex`, examining at most `maxPositions` positions
+    // (Undecided when that is not enough). On Winnable, Line() holds a winning line.
+    DealVerdict Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions);
+
+    // A winning line after Winnable: card ids played, -1 for a draw, in play order.
+    const std::vector<int>& Line() const { return line_; }
+    // Positions examined by the last Decide.
+    std::int64_t Positions() const { return positions_; }
+    // Positions remembered as lost by the last Decide.
+    std::size_t LostCount() const { return lostCount_; }
+
+private:
+    bool Solve(std::uint32_t removed, int shIndex, int topRank, int depth);
+    bool IsKnownLost(std::uint64_t key) const;
+    void RememberLost(std::uint64_t key);
+    void ResetMemory();
+
+    std::array<SearchLayout, 4> layouts_;
+    const SearchLayout* layout_ = nullptr;
+    std::array<std::int8_t, 32> gh_{};
+    std::array<std::int8_t, 32> rankAt_{};
+    std::array<std::int8_t, 23> sh_{};
+    std::int64_t positions_ = 0;
+    std::int64_t maxPositions_ = 0;
+    bool aborted_ = false;
+    std::vector<int> line_;
+    std::vector<int> path_;
+
+    // Open-addressed set of lost position keys (0 marks a free slot).
+    std::vector<std::uint64_t> lost_;
+    std::size_t lostCount_ = 0;
+};
+
+}  // namespace tripeaks::Pelorin::Tool
