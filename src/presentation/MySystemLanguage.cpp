@@ -21,6 +21,16 @@ constexpr std::array<std::string_view, MySystemLanguageCount> names = {
     "ChineseTW",  "Croatian",   "Malay",
 };
 
+// BCP-47 tags in member order. Chinese needs its script (and region) so the text
+// system picks the Simplified or Traditional face.
+constexpr std::array<std::string_view, MySystemLanguageCount> tags = {
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+    "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+    "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro",
+    "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+    "zh-Hans", "zh-Hant", "und", "hi", "zh-Hant-HK", "zh-Hant-TW", "hr", "ms",
+};
+
 // Device language codes other than "zh". Android's locale still reports the withdrawn
 // codes "in" (Indonesian) and "iw" (Hebrew) on many devices, and "no" for Norwegian on
 // some, so those select their language as well.
@@ -45,6 +55,12 @@ std::string_view MySystemLanguageName(MySystemLanguage language) {
     const int value = static_cast<int>(language);
     if (value < 0 || value >= MySystemLanguageCount) return "Unknown";
     return names[static_cast<std::size_t>(value)];
+}
+
+std::string_view MySystemLanguageTag(MySystemLanguage language) {
+    const int value = static_cast<int>(language);
+    if (value < 0 || value >= MySystemLanguageCount) return "und";
+    return tags[static_cast<std::size_t>(value)];
 }
 
 std::optional<MySystemLanguage> MySystemLanguageFromName(std::string_view name) {

@@ -68,6 +68,10 @@ inline constexpr int MySystemLanguageCount = 48;
 // The member's name ("ChineseHK"), which is also its table's file name without ".json".
 std::string_view MySystemLanguageName(MySystemLanguage language);
 
+// The BCP-47 tag of the language, for the text system's choice of CJK faces and line
+// breaking ("ja", "zh-Hans", "zh-Hant-HK"); "und" for Unknown.
+std::string_view MySystemLanguageTag(MySystemLanguage language);
+
 // The member of that exact name, none for any other text.
 std::optional<MySystemLanguage> MySystemLanguageFromName(std::string_view name);
 

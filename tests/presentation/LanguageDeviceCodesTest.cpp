@@ -77,4 +77,18 @@ TEST(LanguageDeviceCodes, NamesAreTheTableFileNamesAndReadBack) {
     EXPECT_FALSE(tripeaks::MySystemLanguageFromName("german").has_value());
 }
 
+TEST(LanguageDeviceCodes, TagsNameTheScriptOfChinese) {
+    using tripeaks::MySystemLanguageTag;
+    EXPECT_EQ(MySystemLanguageTag(MySystemLanguage::ChineseSimplified), "zh-Hans");
+    EXPECT_EQ(MySystemLanguageTag(MySystemLanguage::ChineseTW), "zh-Hant-TW");
+    EXPECT_EQ(MySystemLanguageTag(MySystemLanguage::ChineseHK), "zh-Hant-HK");
+    EXPECT_EQ(MySystemLanguageTag(MySystemLanguage::Japanese), "ja");
+    EXPECT_EQ(MySystemLanguageTag(MySystemLanguage::Arabic), "ar");
+    EXPECT_EQ(MySystemLanguageTag(MySystemLanguage::Malay), "ms");
+    // A language a device code selects carries that code as its tag.
+    for (const char* code : {"de", "en", "ja", "ko", "ru", "hr", "sr", "hi", "vi"}) {
+        EXPECT_EQ(MySystemLanguageTag(MySystemLanguageFromDevice(code, nullptr)), code);
+    }
+}
+
 }  // namespace
