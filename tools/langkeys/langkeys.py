@@ -4,7 +4,7 @@
 Sources of keys:
   * src/**.{h,cpp}: literal arguments of GetString("...") and markers of the form
     // lang-key: "..."  (for keys held in constants or passed through variables);
-  * assets/Bundle/**/templates/*.json: the "key" of every language text component
+  * assets/Bundle/<bundle>/templates/**.json: the "key" of every language text component
     (LanguageText, LanguageHightForText, LanguageRemoveText) and every "textKey"
     (guide pages);
   * tools/langkeys/screen_keys.txt: keys of screen texts not written down elsewhere yet.
@@ -85,7 +85,9 @@ def keys_from_templates(bundle_dir):
     found = {}
     if not bundle_dir.is_dir():
         return found
-    for path in sorted(bundle_dir.rglob("templates/*.json")):
+    for path in sorted(bundle_dir.rglob("*.json")):
+        if "templates" not in path.relative_to(bundle_dir).parts[:-1]:
+            continue
         try:
             document = json.loads(path.read_text(encoding="utf-8-sig"))
         except (UnicodeDecodeError, json.JSONDecodeError) as error:
