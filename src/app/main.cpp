@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
+#include "app/PlayerServices.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     }
     engine::Application app(*options);
     if (!app.Ready()) return 1;
+    tripeaks::PlayerServices player(app);
     return app.Run();
 }
