@@ -48,21 +48,21 @@ Wave Effects::Shuffle() {
     const double riffleLength = 0.72;
     const int ticks = 52;
     // The soft hiss of the two halves sliding into each other.
-    AddNoiseBurst(wave, {.start = riffleStart, .span = riffleLength + 0.05, .amplitude = 0.1,
+    AddNoiseBurst(wave, {.start = riffleStart, .span = riffleLength + 0.05, .amplitude = 0.035,
                          .filter = Biquad::Kind::BandPass, .frequency = 1900, .q = 0.4,
                          .envelope = {.attack = 0.12, .decay = 0.9, .release = 0.12}},
                   noise);
     for (int i = 0; i < ticks; ++i) {
         // Ticks are sparse at both ends and dense in the middle of the riffle.
         const double u = (i + 0.5 * noise.Between(-0.35, 0.35) + 0.5) / ticks;
-        const double warped = u - 0.45 * std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+        const double warped = u + 0.45 * std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
         const double at = riffleStart + riffleLength * warped;
         const double hump = 0.6 + 0.4 * std::sin(std::numbers::pi * u);
         // The two halves sound a touch different, as they do from each thumb.
         const double colour = (i % 2 == 0) ? 3300 : 2700;
         AddNoiseBurst(wave, {.start = at, .span = 0.016, .amplitude = hump * noise.Between(0.45, 0.8),
                              .filter = Biquad::Kind::BandPass, .frequency = colour * noise.Between(0.85, 1.15),
-                             .q = 1.3, .envelope = {.attack = 0.0006, .decay = 0.0035, .release = 0.004}},
+                             .q = 1.3, .envelope = {.attack = 0.0006, .decay = 0.0045, .release = 0.004}},
                       noise);
         AddNoiseBurst(wave, {.start = at, .span = 0.02, .amplitude = hump * 0.22, .filter = Biquad::Kind::LowPass,
                              .frequency = 900, .q = 0.7,
