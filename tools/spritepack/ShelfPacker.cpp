@@ -19,10 +19,8 @@ std::optional<PackResult> ShelfPacker::Pack(const std::vector<Size>& cells, int 
         return cells[a].width > cells[b].width;
     });
     int widest = 0;
-    long long area = 0;
     for (const Size& cell : cells) {
         widest = std::max(widest, cell.width);
-        area += static_cast<long long>(cell.width) * cell.height;
     }
     if (widest > maxSide) {
         return std::nullopt;
@@ -39,13 +37,12 @@ std::optional<PackResult> ShelfPacker::Pack(const std::vector<Size>& cells, int 
         }
         const long long resultArea = static_cast<long long>(result->width) * result->height;
         const int side = std::max(result->width, result->height);
-        if (!best || resultArea < bestArea || (resultArea == bestArea && side < bestSide)) {
+        // The longest side first: GPUs limit texture sides, so a squarish atlas loads
+        // on more devices; then the least area.
+        if (!best || side < bestSide || (side == bestSide && resultArea < bestArea)) {
             best = std::move(result);
             bestArea = resultArea;
             bestSide = side;
-        }
-        if (resultArea == area) {
-            break;  // cannot do better than no waste at all
         }
     }
     return best;

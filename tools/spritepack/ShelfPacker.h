@@ -1,6 +1,7 @@
 #pragma once
-// Places rectangles on horizontal shelves inside the smallest atlas it can find whose
-// sides stay within a limit. Deterministic: equal input gives equal output.
+// Places rectangles on horizontal shelves inside the atlas with the shortest longest
+// side it can find (then the least area), within a side limit. Deterministic: equal
+// input gives equal output.
 
 #include <optional>
 #include <vector>

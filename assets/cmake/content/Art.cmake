@@ -2,6 +2,17 @@
 # cards at 308 x 484 pixels (2.2 px per unit, the same 7:11 shape) and at half that.
 include(${PROJECT_SOURCE_DIR}/assets/art/cards/faces.cmake)
 
+# Rank letters are text in Noto Sans Bold, found by rsvg through fontconfig; any other
+# face would silently change every card, so insist on it.
+find_program(TRIPEAKS_FC_MATCH fc-match)
+if(TRIPEAKS_FC_MATCH)
+  execute_process(COMMAND ${TRIPEAKS_FC_MATCH} --format=%{file} "Noto Sans:bold"
+    OUTPUT_VARIABLE rank_font RESULT_VARIABLE rank_font_result)
+  if(NOT rank_font_result EQUAL 0 OR NOT rank_font MATCHES "NotoSans-Bold\\.ttf$")
+    message(FATAL_ERROR "fontconfig gives '${rank_font}' for Noto Sans Bold: install fonts-noto-core")
+  endif()
+endif()
+
 set(card_size 308x484)
 # The shadow frame is 1.02 card widths by 163/152 card heights, centred on the card.
 set(shadow_size 314x519)
