@@ -12,6 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/content/Fonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Sounds.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Icon.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Bundles.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/content/Contact.cmake)
 
 get_property(content_outputs GLOBAL PROPERTY TRIPEAKS_CONTENT_OUTPUTS)
 add_custom_target(content ALL DEPENDS ${content_outputs})
