@@ -32,6 +32,7 @@ case "$mode" in
     cmake --build build-asan -j "$jobs"
     export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   *)
