@@ -165,7 +165,8 @@ std::vector<SheetCase> RequiredSheets() {
     const std::vector<std::string> ui = {"panel", "bar", "button_green", "button_blue", "button_orange",
                                          "button_gray", "button_round", "toggle_on", "toggle_off",
                                          "icon_settings", "icon_themes", "icon_newgame", "icon_hint",
-                                         "icon_undo", "coin", "close", "reddot", "white"};
+                                         "icon_undo", "coin", "close", "check", "lock", "reddot",
+                                         "crown_gold", "crown_silver", "day_ring", "white", "cardglow"};
     return {
         {"cardfront0", "card0", Names("0_", 0, 52)},
         {"cardfront0", "card0@half", Names("0_", 0, 52)},

@@ -64,4 +64,5 @@ tripeaks_sheet(BUNDLE panelres SHEET UI FRAMES
   "crown_gold|ui/crown_gold.svg|64x64"
   "crown_silver|ui/crown_silver.svg|64x64"
   "day_ring|ui/day_ring.svg|80x80"
+  "cardglow|ui/cardglow.svg|352x528"
   "white|ui/white.svg|8x8|2,2,2,2")
