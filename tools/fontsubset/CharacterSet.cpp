@@ -135,7 +135,8 @@ std::string CharacterSet::ToUnicodesFile() const {
         }
         out += Hex(first);
         if (last != first) {
-            out += "-" + Hex(last).substr(2);
+            out += '-';
+            out.append(Hex(last), 2);
         }
         out += '\n';
         ++it;
