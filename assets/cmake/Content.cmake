@@ -16,7 +16,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/content/Contact.cmake)
 
 get_property(content_outputs GLOBAL PROPERTY TRIPEAKS_CONTENT_OUTPUTS)
 add_custom_target(content ALL DEPENDS ${content_outputs})
-add_dependencies(content assets_data)
 
 # The game needs its content beside it, and the content tests read the built files;
 # the test programs are made after this folder, so the link is made once the whole
