@@ -1,0 +1,135 @@
+#include "engine/content/SpriteSheet.h"
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <optional>
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+bool NumberArray(const json& value, std::size_t count, float* out) {
+    if (!value.is_array() || value.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!value[i].is_number()) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::ParseFrames(std::string_view text,
+                                                                                       std::string& imageFile,
+                                                                                       int& width, int& height,
+                                                                                       std::string& error) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "the frame list is not JSON";
+        return std::nullopt;
+    }
+    if (!doc.contains("format") || doc["format"] != 1) {
+        error = "the frame list has no \"format\": 1";
+        return std::nullopt;
+    }
+    float size[2];
+    if (!doc.contains("image") || !doc["image"].is_string() || !doc.contains("size") || !NumberArray(doc["size"], 2, size) ||
+        size[0] < 1 || size[1] < 1) {
+        error = "the frame list lacks its image or size";
+        return std::nullopt;
+    }
+    imageFile = doc["image"].get<std::string>();
+    width = static_cast<int>(size[0]);
+    height = static_cast<int>(size[1]);
+    if (!doc.contains("frames") || !doc["frames"].is_object()) {
+        error = "the frame list has no frames";
+        return std::nullopt;
+    }
+    std::map<std::string, SheetFrame, std::less<>> frames;
+    for (const auto& [name, value] : doc["frames"].items()) {
+        SheetFrame frame;
+        float rect[4];
+        if (name.empty() || !value.is_object() || !value.contains("rect") || !NumberArray(value["rect"], 4, rect)) {
+            error = "frame \"" + name + "\" has no rect";
+            return std::nullopt;
+        }
+        if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > size[0] ||
+            rect[1] + rect[3] > size[1]) {
+            error = "frame \"" + name + "\" lies outside the sheet";
+            return std::nullopt;
+        }
+        frame.rect = {rect[0], rect[1], rect[2], rect[3]};
+        float pivot[2] = {0.5f, 0.5f};
+        if (value.contains("pivot") && !NumberArray(value["pivot"], 2, pivot)) {
+            error = "frame \"" + name + "\" has a bad pivot";
+            return std::nullopt;
+        }
+        frame.pivot = {pivot[0], pivot[1]};
+        if (value.contains("border")) {
+            float b[4];  // left, top, right, bottom
+            if (!NumberArray(value["border"], 4, b) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 ||
+                b[0] + b[2] > rect[2] || b[1] + b[3] > rect[3]) {
+                error = "frame \"" + name + "\" has a bad border";
+                return std::nullopt;
+            }
+            frame.border = {b[0], b[3], b[2], b[1]};
+        }
+        frames.emplace(name, frame);
+    }
+    return frames;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, std::string_view framesJson,
+                                                 const std::string& pngBytes, float scale, std::string& error) {
+    std::string imageFile;
+    int width = 0, height = 0;
+    auto frames = ParseFrames(framesJson, imageFile, width, height, error);
+    if (!frames) return nullptr;
+    static constexpr unsigned char PngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (pngBytes.size() < 8 || std::memcmp(pngBytes.data(), PngMagic, 8) != 0) {
+        error = "the atlas is not a PNG picture";
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(pngBytes.data(), static_cast<int>(pngBytes.size()));
+    SDL_Surface* surface = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source) SDL_RWclose(source);
+    if (!surface) {
+        error = std::string("the atlas could not be decoded: ") + IMG_GetError();
+        return nullptr;
+    }
+    if (surface->w != width || surface->h != height) {
+        error = "the atlas is " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
+                " but the frame list says " + std::to_string(width) + "x" + std::to_string(height);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = Texture::FromSurface(surface, name);
+    if (!texture) {
+        error = "the atlas could not be converted";
+        return nullptr;
+    }
+    auto sheet = std::make_shared<SpriteSheet>();
+    sheet->name_ = std::move(name);
+    sheet->scale_ = scale > 0 ? scale : 1;
+    sheet->texture_ = texture;
+    for (const auto& [frameName, frame] : *frames)
+        sheet->frames_.emplace(frameName, std::make_shared<Sprite>(texture, frame.rect, frame.pivot, frame.border, frameName));
+    return sheet;
+}
+
+std::shared_ptr<Sprite> SpriteSheet::Frame(std::string_view name) const {
+    auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> SpriteSheet::FrameNames() const {
+    std::vector<std::string> names;
+    names.reserve(frames_.size());
+    for (const auto& entry : frames_) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace engine
