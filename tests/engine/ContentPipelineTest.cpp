@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -381,6 +382,18 @@ TEST_F(ContentPipelineTest, SoundEffectsDecodeToShortCleanClips) {
         // Audible, but with headroom: no clipping.
         EXPECT_GT(peak, 32767 / 8);
         EXPECT_LT(peak, 32767 * 95 / 100);
+        // Not harsh: the energy of the sample-to-sample differences against the
+        // signal's grows with brightness (about 1.4 for white noise, 1.1 for an 8 kHz
+        // tone); below 0.85 most energy lies under about 6 kHz.
+        double energy = 0, roughness = 0;
+        for (std::size_t i = static_cast<std::size_t>(channels); i < count * static_cast<std::size_t>(channels); ++i) {
+            const double s = samples[i];
+            const double d = s - samples[i - static_cast<std::size_t>(channels)];
+            energy += s * s;
+            roughness += d * d;
+        }
+        ASSERT_GT(energy, 0);
+        EXPECT_LT(std::sqrt(roughness / energy), 0.85);
         // Starts and ends at rest, so playing it makes no click.
         const std::size_t edge = static_cast<std::size_t>(rate) / 1000 * static_cast<std::size_t>(channels);
         for (std::size_t i = 0; i < edge && i < count; ++i) {
