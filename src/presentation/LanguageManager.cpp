@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/content/FileRequestQueue.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/TextSystem.h"
 #include "presentation/LanguageTable.h"
 
 namespace tripeaks {
@@ -106,24 +108,17 @@ std::string LanguageManager::TablePath(MySystemLanguage language) const {
 engine::Routine LanguageManager::ReadTable(MySystemLanguage language,
                                            std::optional<std::unordered_map<std::string, std::string>>& out) {
     const std::string path = TablePath(language);
-    if (!settings_.request) {
+    if (!settings_.files) {
         engine::Log::Error("Language table cannot be read, no file access: " + path);
         co_return;
     }
-    std::shared_ptr<const LanguageFileRead> read = settings_.request(path);
-    if (!read) {
-        engine::Log::Error("Language table request failed: " + path);
+    const engine::FileRequest request = settings_.files->Load(path);
+    const engine::FileResult result = co_await request;
+    if (!result.Ok()) {
+        engine::Log::Error("Language table load error: " + result.error);
         co_return;
     }
-    // The predicate holds a plain pointer: `read` keeps the result alive here, and GCC 12
-    // may destroy captures of a co_await temporary twice.
-    const LanguageFileRead* pending = read.get();
-    co_await engine::WaitUntil{[pending] { return pending->done; }};
-    if (!read->error.empty()) {
-        engine::Log::Error("Language table load error: " + read->error);
-        co_return;
-    }
-    LanguageTable table = LanguageTable::Parse(read->bytes);
+    LanguageTable table = LanguageTable::Parse(result.bytes);
     for (const LanguageTableProblem& problem : table.problems) {
         engine::Log::Error("Language table " + std::string(MySystemLanguageName(language)) + " line " +
                            std::to_string(problem.line) + ": " + problem.reason);
@@ -153,6 +148,10 @@ engine::Routine LanguageManager::LoadRoutine(MySystemLanguage language) {
         englishInfo = *loaded;
     }
     currentLanguaeInfo = std::move(loaded);
+    // Texts pick their CJK face and line-break rules by the language shown.
+    if (engine::TextSystem* texts = engine::TextSystem::Instance()) {
+        texts->SetLanguage(std::string(MySystemLanguageTag(language)));
+    }
     OnLanguageChange();
     auto calls = std::move(haveDataCalls_);
     haveDataCalls_.clear();

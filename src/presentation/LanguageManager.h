@@ -18,20 +18,14 @@
 #include "engine/scene/Component.h"
 #include "presentation/MySystemLanguage.h"
 
-namespace tripeaks {
+namespace engine {
+class FileRequestQueue;
+}
 
-// An asynchronous read of one file: `done` turns true on a later frame, then either
-// `error` is non-empty or `bytes` holds the file.
-struct LanguageFileRead {
-    bool done = false;
-    std::string error;
-    std::string bytes;
-};
+namespace tripeaks {
 
 class LanguageManager : public engine::Component {
 public:
-    // Starts reading the file at `path`; the result completes on a later frame.
-    using FileRequest = std::function<std::shared_ptr<const LanguageFileRead>(const std::string& path)>;
     using Listener = std::function<void()>;
 
     // What the scene configures.
@@ -46,8 +40,8 @@ public:
         std::vector<std::string> templateKeys;
         // The streaming-assets folder; tables are read from <folder>/Language/<name>.json.
         std::string streamingAssets;
-        // Reads a file asynchronously (the engine's file request in the game).
-        FileRequest request;
+        // Reads the table files asynchronously; not owned, must outlive the manager.
+        engine::FileRequestQueue* files = nullptr;
     };
 
     // The manager; becomes `Instance` if it is the first one alive.

@@ -2,7 +2,13 @@
 
 #include <unicode/utf8.h>
 
+#include "engine/ui/Text.h"
+
 namespace tripeaks {
+
+void LanguageRemoveText::OnLanguageChange() {
+    if (engine::Text* control = text.Get()) control->SetText(RemoveText(LookedUp(), removeLast));
+}
 
 std::string LanguageRemoveText::RemoveText(std::string text, int removeLast) {
     const std::size_t firstKept = text.find_first_not_of(' ');

@@ -3,96 +3,36 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "presentation/LanguageLinser_System.h"
 #include "presentation/LanguageManager.h"
-#include "support/EngineFixture.h"
+#include "LanguageTestSupport.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using tripeaks::DeviceLocale;
-using tripeaks::LanguageFileRead;
 using tripeaks::LanguageLinser_System;
 using tripeaks::LanguageManager;
 using tripeaks::MySystemLanguage;
 
-std::string Table(const std::map<std::string, std::string>& entries) {
-    std::string text = "\xEF\xBB\xBF";
-    for (const auto& [key, value] : entries) text += "{\"key\":\"" + key + "\",\"value\":\"" + value + "\"}\n";
-    return text;
-}
-
-// Files in memory; a read completes at the start of the frame after the one it was
-// requested in, unless reads are held.
-class FakeFiles {
-public:
-    std::map<std::string, std::string> files;
-    std::vector<std::string> requested;
-    bool hold = false;
-
-    LanguageManager::FileRequest Request() {
-        return [this](const std::string& path) {
-            requested.push_back(path);
-            auto read = std::make_shared<LanguageFileRead>();
-            pending_.push_back({path, read});
-            return std::shared_ptr<const LanguageFileRead>(read);
-        };
-    }
-    void CompleteAll() {
-        if (hold) return;
-        for (auto& [path, read] : pending_) {
-            if (auto file = files.find(path); file != files.end()) {
-                read->bytes = file->second;
-            } else {
-                read->error = "file not found: " + path;
-            }
-            read->done = true;
-        }
-        pending_.clear();
-    }
-
-private:
-    std::vector<std::pair<std::string, std::shared_ptr<LanguageFileRead>>> pending_;
-};
-
-class LanguageManagerTest : public testsupport::EngineFixture {
+class LanguageManagerTest : public languagetest::LanguageFixture {
 protected:
-    const std::string english = "/assets/Language/English.json";
-    const std::string german = "/assets/Language/German.json";
-    const std::string japanese = "/assets/Language/Japanese.json";
-
-    FakeFiles files;
     std::string deviceLanguage = "de";
     std::string deviceCountry = "DE";
-    int refreshes = 0;
     testsupport::LogCapture log;
 
-    LanguageManagerTest() {
-        files.files[english] = Table({{"总共：", "Total: "}, {"分数:", "Score: {0}"}, {"only-en", "English only"}});
-        files.files[german] = Table({{"总共：", "Gesamt: "}, {"分数:", "Punkte: {0}"}});
-        engine.AddHook(engine::FramePhase::Input, [this] { files.CompleteAll(); });
-    }
-
-    LanguageManager& Manager(std::vector<MySystemLanguage> languages = {MySystemLanguage::English,
-                                                                        MySystemLanguage::German,
-                                                                        MySystemLanguage::Japanese}) {
-        LanguageManager::Settings settings;
-        settings.languagelist = std::move(languages);
-        settings.templateKeys = {"总共：", "分数:"};
-        settings.streamingAssets = "/assets";
-        settings.request = files.Request();
-        auto* manager = Root().AddChild("Language")->AddComponent<LanguageManager>(std::move(settings));
-        manager->AddOnLanguageChange([this] { ++refreshes; });
-        return *manager;
-    }
     LanguageLinser_System Device(LanguageManager& manager) {
         return LanguageLinser_System(manager, DeviceLocale{[this] { return deviceLanguage; },
                                                            [this] { return deviceCountry; }});
+    }
+    bool LoggedStarting(const std::string& prefix) const {
+        for (const std::string& line : log.Errors()) {
+            if (line.rfind(prefix, 0) == 0) return true;
+        }
+        return false;
     }
 };
 
@@ -102,40 +42,41 @@ TEST_F(LanguageManagerTest, StartUpLoadsTheDevicesLanguageWithEnglishBehindIt) {
     EXPECT_EQ(manager.CurrentLanguage(), MySystemLanguage::English);
     Device(manager).InitLoadLanguange();
     EXPECT_EQ(manager.CurrentLanguage(), MySystemLanguage::German);
+    EXPECT_EQ(files.Pending(), 1u);  // English first, German after it
     EXPECT_FALSE(manager.HaveData());
-    Frames(8);
+    Settle();
     ASSERT_TRUE(manager.HaveData());
-    EXPECT_EQ(files.requested, (std::vector<std::string>{english, german}));
+    EXPECT_EQ(files.Pending(), 0u);
     EXPECT_EQ(manager.GetString("总共："), "Gesamt: ");
+    EXPECT_EQ(manager.GetString("only-en"), "English only");
     EXPECT_EQ(manager.GetString(1), "Punkte: {0}");
     EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(LanguageManagerTest, StartUpInTheDefaultLanguageLoadsItExactlyOnce) {
     for (const char* code : {"en", "xx", "", "zh"}) {  // "zh": no Chinese table here
         SCOPED_TRACE(code);
-        files.requested.clear();
         refreshes = 0;
         deviceLanguage = code;
         LanguageManager& manager = Manager();
         Device(manager).InitLoadLanguange();
-        Frames(8);
+        EXPECT_EQ(files.Pending(), 1u);
+        Settle();
         EXPECT_EQ(manager.CurrentLanguage(), MySystemLanguage::English);
-        EXPECT_EQ(files.requested, std::vector<std::string>{english});
         EXPECT_EQ(manager.GetString("总共："), "Total: ");
         EXPECT_EQ(refreshes, 1);
         manager.GetNode().Destroy();
         Frames(1);
     }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(LanguageManagerTest, UnknownHasItsOwnTableWhenListed) {
     deviceLanguage = "xx";
-    files.files["/assets/Language/Unknown.json"] = Table({{"总共：", "?"}});
+    Write("Unknown", languagetest::Table({{"总共：", "?"}}));
     LanguageManager& manager = Manager({MySystemLanguage::English, MySystemLanguage::Unknown});
     Device(manager).InitLoadLanguange();
-    Frames(8);
+    Settle();
     EXPECT_EQ(manager.CurrentLanguage(), MySystemLanguage::Unknown);
     EXPECT_EQ(manager.GetString("总共："), "?");
 }
@@ -144,19 +85,18 @@ TEST_F(LanguageManagerTest, ReturningToTheForegroundReloadsOnlyAChangedLanguage)
     LanguageManager& manager = Manager();
     LanguageLinser_System device = Device(manager);
     device.InitLoadLanguange();
-    Frames(8);
-    const std::size_t loads = files.requested.size();
+    Settle();
 
     device.CheakLanguangeChange();
-    Frames(8);
-    EXPECT_EQ(files.requested.size(), loads);
+    EXPECT_EQ(files.Pending(), 0u);
+    Settle();
     EXPECT_EQ(refreshes, 1);
 
     deviceLanguage = "en";
     device.CheakLanguangeChange();
+    EXPECT_EQ(files.Pending(), 1u);
     EXPECT_EQ(manager.GetString("总共："), "Gesamt: ") << "the old table serves until the new one is in";
-    Frames(8);
-    EXPECT_EQ(files.requested.back(), english);
+    Settle();
     EXPECT_EQ(manager.GetString("总共："), "Total: ");
     EXPECT_EQ(refreshes, 2);
 }
@@ -164,7 +104,7 @@ TEST_F(LanguageManagerTest, ReturningToTheForegroundReloadsOnlyAChangedLanguage)
 TEST_F(LanguageManagerTest, AKeyTheTableLacksShowsEnglishOrTheKeyAndIsLoggedOnce) {
     LanguageManager& manager = Manager();
     Device(manager).InitLoadLanguange();
-    Frames(8);
+    Settle();
     EXPECT_EQ(manager.GetString("only-en"), "English only");
     EXPECT_EQ(manager.GetString("nowhere"), "nowhere");
     EXPECT_EQ(manager.GetString("nowhere"), "nowhere");
@@ -172,33 +112,44 @@ TEST_F(LanguageManagerTest, AKeyTheTableLacksShowsEnglishOrTheKeyAndIsLoggedOnce
     EXPECT_EQ(log.CountError("Language table lacks key: only-en"), 1);
 }
 
+TEST_F(LanguageManagerTest, WithoutEnglishAMissingKeyShowsItself) {
+    std::filesystem::remove(assets.Path() / "Language" / "English.json");
+    LanguageManager& manager = Manager();
+    Device(manager).InitLoadLanguange();
+    Settle();
+    EXPECT_TRUE(LoggedStarting("Language table load error: "));
+    EXPECT_EQ(manager.GetString("总共："), "Gesamt: ");
+    EXPECT_EQ(manager.GetString("only-en"), "only-en");
+}
+
 TEST_F(LanguageManagerTest, AFailedLoadKeepsThePreviousTable) {
     LanguageManager& manager = Manager();
     LanguageLinser_System device = Device(manager);
     device.InitLoadLanguange();
-    Frames(8);
+    Settle();
     deviceLanguage = "ja";  // listed, but its file is missing
     device.CheakLanguangeChange();
-    Frames(8);
-    EXPECT_TRUE(log.HasError("Language table load error: file not found: " + japanese));
+    Settle();
+    EXPECT_TRUE(LoggedStarting("Language table load error: "));
     EXPECT_EQ(manager.CurrentLanguage(), MySystemLanguage::Japanese);
     EXPECT_EQ(manager.GetString("总共："), "Gesamt: ");
     EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(LanguageManagerTest, TheNewestRequestWinsOverOneStillUnderWay) {
-    files.files[japanese] = Table({{"总共：", "合計："}});
-    LanguageManager& manager = Manager();
-    files.hold = true;
+    Write("Japanese", languagetest::Table({{"总共：", "合計："}}));
+    engine::FileRequestQueue held(engine.GetTime());  // completes only when stepped
+    LanguageManager& manager = Manager({MySystemLanguage::English, MySystemLanguage::German,
+                                        MySystemLanguage::Japanese}, &held);
     manager.UpdateLoadLanguae(MySystemLanguage::German);
     Frames(2);
     manager.UpdateLoadLanguae(MySystemLanguage::Japanese);
-    files.hold = false;
-    Frames(8);
+    for (int frame = 0; frame < 8; ++frame) {
+        held.Step();
+        Frames(1);
+    }
     EXPECT_EQ(manager.GetString("总共："), "合計：");
     EXPECT_EQ(refreshes, 1);
-    Frames(8);
-    EXPECT_EQ(manager.GetString("总共："), "合計：");
 }
 
 TEST_F(LanguageManagerTest, ListenersOfDestroyedOwnersAreNotCalled) {
@@ -211,13 +162,13 @@ TEST_F(LanguageManagerTest, ListenersOfDestroyedOwnersAreNotCalled) {
         manager.AddOnLanguageChange([&] { ++lateCalls; });  // waits for the next load
     });
     manager.LoadLanguae();
-    Frames(8);
+    Settle();
     EXPECT_EQ(ownerCalls, 1);
     EXPECT_EQ(lateCalls, 0);
     owner->Destroy();
     Frames(1);
     manager.LoadLanguae();
-    Frames(8);
+    Settle();
     EXPECT_EQ(ownerCalls, 1);
     EXPECT_EQ(lateCalls, 1);
 }
@@ -231,12 +182,12 @@ TEST_F(LanguageManagerTest, HaveDataDoWaitsForTheFirstTable) {
     });
     EXPECT_EQ(calls, 0);
     manager.LoadLanguae();
-    Frames(8);
+    Settle();
     EXPECT_EQ(calls, 1);
     manager.HaveDataDo([&](LanguageManager&) { ++calls; });
     EXPECT_EQ(calls, 2);
     manager.LoadLanguae();
-    Frames(8);
+    Settle();
     EXPECT_EQ(calls, 2);
 }
 
@@ -245,7 +196,7 @@ TEST_F(LanguageManagerTest, LookupsOutsideTheTablesAreLogged) {
     EXPECT_EQ(manager.GetString("总共："), "总共：");
     EXPECT_TRUE(log.HasError("Language text asked before any table was loaded: 总共："));
     manager.LoadLanguae();
-    Frames(8);
+    Settle();
     EXPECT_EQ(manager.GetString(2), "");
     EXPECT_EQ(manager.GetString(-1), "");
     EXPECT_TRUE(log.HasError("Language template index out of range: 2"));
@@ -253,10 +204,10 @@ TEST_F(LanguageManagerTest, LookupsOutsideTheTablesAreLogged) {
 }
 
 TEST_F(LanguageManagerTest, FaultsOfATableAreLoggedWithTheirLine) {
-    files.files[german] = Table({{"总共：", "Gesamt: "}}) + "{\"key\":\"分数:\"}\n" + "{broken\n";
+    Write("German", languagetest::Table({{"总共：", "Gesamt: "}}) + "{\"key\":\"分数:\"}\n" + "{broken\n");
     LanguageManager& manager = Manager();
     Device(manager).InitLoadLanguange();
-    Frames(8);
+    Settle();
     EXPECT_EQ(manager.GetString("总共："), "Gesamt: ");
     EXPECT_TRUE(log.HasError("Language table German line 2: no string member \"value\""));
     EXPECT_TRUE(log.HasError("Language table German line 3: not a JSON object"));

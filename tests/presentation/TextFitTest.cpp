@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
+#include "engine/text/TextSystem.h"
 #include "presentation/TextFit.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -88,6 +91,59 @@ TEST(TextFit, KnowsEveryMarkOfItsList) {
     for (char32_t c : {U'一', U'a', U',', U'!', U'\u00A0', U'」'}) EXPECT_FALSE(TextFit::IsLineStartMark(c));
     const std::string ascii = "abcd.efgh";
     EXPECT_EQ(*TextFit::BreakBeforeMark(ascii, WrapEvery(ascii, 4)), "abc\nd.efgh");
+}
+
+}  // namespace
+
+namespace {
+
+// The control itself, over the real text system: its passes run frame by frame until
+// no wrapped line begins with a mark.
+class TextFitControlTest : public testsupport::EngineFixture {
+protected:
+    engine::TextSystem texts{""};
+};
+
+bool AnyWrappedLineStartsWithAMark(const tripeaks::TextFit& control) {
+    const std::string& text = control.GetText();
+    const auto starts = TextFit::LineStarts(text, control.Layout());
+    for (std::size_t line = 1; line < starts.size(); ++line) {
+        const std::size_t at = starts[line];
+        if (at == 0 || at >= text.size() || text[at - 1] == '\n') continue;
+        const auto fixed = TextFit::BreakBeforeMark(text, std::vector<std::size_t>{starts[line - 1], at});
+        if (fixed) return true;
+    }
+    return false;
+}
+
+TEST_F(TextFitControlTest, MovesTheCharacterBeforeAnOpeningQuoteDown) {
+    engine::Node* node = Root().AddChild("Label");
+    node->SetSize({4 * 20 + 2, 200});  // four full-width characters a line at size 20
+    auto* control = node->AddComponent<TextFit>();
+    control->SetFontSize(20);
+    control->SetLanguage("zh-Hans");
+    const std::string text = "一二三四“五六七八九十";
+    control->SetText(text);
+    const auto before = TextFit::LineStarts(text, control->Layout());
+    ASSERT_GE(before.size(), 2u);
+    ASSERT_EQ(text.substr(before[1], 3), "“") << "the wrap this test needs";
+
+    Frames(10);
+    EXPECT_NE(control->GetText(), text);
+    EXPECT_EQ(control->GetText().substr(0, 13), "一二三\n四");
+    EXPECT_FALSE(AnyWrappedLineStartsWithAMark(*control));
+}
+
+TEST_F(TextFitControlTest, FindsTheLinesOfALayoutInItsText) {
+    engine::TextLayout layout;
+    for (const char32_t* line : {U"ab ", U"cd", U"", U"ef"}) {
+        engine::TextLine l;
+        l.logical = line;
+        layout.lines.push_back(l);
+    }
+    EXPECT_EQ(TextFit::LineStarts("ab cd\n\nef", layout), (std::vector<std::size_t>{0, 3, 6, 7}));
+    layout.lines[1].logical = U"zz";  // not in the text
+    EXPECT_EQ(TextFit::LineStarts("ab cd\n\nef", layout), std::vector<std::size_t>{0});
 }
 
 }  // namespace

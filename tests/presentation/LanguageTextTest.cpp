@@ -1,0 +1,107 @@
+// The text controls that follow the language: LanguageText, LanguageHightForText,
+// LanguageRemoveText, and the TextFit control's passes over a real layout.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LanguageTestSupport.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Text.h"
+#include "presentation/LanguageHightForText.h"
+#include "presentation/LanguageRemoveText.h"
+#include "presentation/LanguageText.h"
+#include "presentation/TextFit.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using tripeaks::LanguageHightForText;
+using tripeaks::LanguageManager;
+using tripeaks::LanguageRemoveText;
+using tripeaks::LanguageText;
+using tripeaks::MySystemLanguage;
+
+class LanguageTextTest : public languagetest::LanguageFixture {
+protected:
+    engine::TextSystem texts{""};
+
+    template <class T, class... Args>
+    engine::Text& Control(const std::string& name, Args&&... args) {
+        engine::Node* node = Root().AddChild(name);
+        auto* text = node->AddComponent<engine::Text>();
+        node->AddComponent<T>(std::forward<Args>(args)...);
+        return *text;
+    }
+};
+
+TEST_F(LanguageTextTest, ShowsItsKeyInEveryNewLanguage) {
+    LanguageManager& manager = Manager();
+    engine::Text& early = Control<LanguageText>("Early", "总共：");
+    manager.UpdateLoadLanguae(MySystemLanguage::German);
+    Settle();
+    EXPECT_EQ(early.GetText(), "Gesamt: ");
+    EXPECT_EQ(texts.Language(), "de");
+
+    engine::Text& late = Control<LanguageText>("Late", "分数:");  // a table is already in
+    Frames(1);
+    EXPECT_EQ(late.GetText(), "Punkte: {0}");
+
+    manager.UpdateLoadLanguae(MySystemLanguage::English);
+    Settle();
+    EXPECT_EQ(early.GetText(), "Total: ");
+    EXPECT_EQ(late.GetText(), "Score: {0}");
+}
+
+TEST_F(LanguageTextTest, ADestroyedControlIsNoLongerRefreshed) {
+    LanguageManager& manager = Manager();
+    engine::Text& kept = Control<LanguageText>("Kept", "总共：");
+    Control<LanguageText>("Gone", "总共：");
+    Frames(1);
+    Root().FindChild("Gone")->Destroy();
+    Frames(1);
+    manager.UpdateLoadLanguae(MySystemLanguage::German);
+    Settle();  // would touch the destroyed control (caught by the sanitizer)
+    EXPECT_EQ(kept.GetText(), "Gesamt: ");
+}
+
+TEST_F(LanguageTextTest, RemoveTextShowsTheWordAloneWithoutSpacesAndColon) {
+    Write("English", languagetest::Table({{"label", "  Word:"}}));
+    LanguageManager& manager = Manager();
+    engine::Text& text = Control<LanguageRemoveText>("Label", "label", 1);
+    manager.LoadLanguae();
+    Settle();
+    EXPECT_EQ(text.GetText(), "Word");
+}
+
+TEST_F(LanguageTextTest, HightForTextTakesTheHeightItsTextNeeds) {
+    Write("English", languagetest::Table({{"short", "One line"},
+                                          {"long", "A much longer text that has to wrap over several lines "
+                                                   "in a narrow box, so the box must grow to hold it all."}}));
+    LanguageManager& manager = Manager();
+    engine::Node* node = Root().AddChild("Page");
+    node->SetSize({200, 10});
+    auto* text = node->AddComponent<engine::Text>();
+    text->SetFontSize(20);
+    auto* control = node->AddComponent<LanguageHightForText>("short");
+    manager.LoadLanguae();
+    Settle();
+    const float oneLine = node->Rect().size.y;
+    EXPECT_EQ(node->Rect().size.x, 200);
+    EXPECT_GT(oneLine, 10);
+    EXPECT_FLOAT_EQ(oneLine, text->PreferredHeight());
+
+    control->key = "long";
+    control->OnLanguageChange();
+    EXPECT_EQ(node->Rect().size.x, 200);
+    EXPECT_GT(node->Rect().size.y, 2.5f * oneLine);
+}
+
+TEST_F(LanguageTextTest, WithoutAManagerTheControlSaysSo) {
+    testsupport::LogCapture log;
+    Control<LanguageText>("Orphan", "总共：");
+    Frames(1);
+    EXPECT_TRUE(log.HasError("LanguageText without a language manager: 总共："));
+}
+
+}  // namespace
