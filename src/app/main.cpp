@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/ScriptDriver.h"
 #include "app/PlayerServices.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
     engine::Application app(*options);
     if (!app.Ready()) return 1;
     tripeaks::PlayerServices player(app);
-    return app.Run();
+    if (options->script.empty()) return app.Run();
+    // The script drives the real input path, one command per frame or more.
+    engine::ScriptDriver script(app.GetEngine(), app.Events(), app.GetDisplay());
+    if (!script.LoadFile(options->script)) return 2;
+    int status = app.Run([&script] { return script.Step(); });
+    return script.Failed() ? script.ExitCode() : status;
 }

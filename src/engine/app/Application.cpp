@@ -70,10 +70,13 @@ Application::Application(LaunchOptions options)
             return;
         }
     }
+    display_ = std::make_unique<Display>(*engine_, events_.get(), window_, options_.width, options_.height, assetsDir_);
+    if (!display_->Ready()) return;
     ready_ = true;
 }
 
 Application::~Application() {
+    display_.reset();
     events_.reset();
     engine_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -92,6 +95,7 @@ void Application::DrawableSize(int& width, int& height) const {
 void Application::SetHeadlessSize(int width, int height) {
     headlessWidth_ = width;
     headlessHeight_ = height;
+    if (display_ && !window_) display_->Resize(width, height);
 }
 
 void Application::Pace(std::uint64_t frameStart) {
@@ -123,6 +127,7 @@ int Application::Run(std::function<bool()> keepRunning) {
             Pace(start);
         }
     }
+    if (!options_.screenshot.empty() && !display_->Screenshot(options_.screenshot) && exitCode_ == 0) exitCode_ = 1;
     engine_->Quit();
     return exitCode_;
 }

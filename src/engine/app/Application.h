@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/Display.h"
 #include "engine/app/EventPump.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/runtime/Clock.h"
@@ -28,6 +29,8 @@ public:
     const LaunchOptions& Options() const { return options_; }
     Engine& GetEngine() { return *engine_; }
     EventPump& Events() { return *events_; }
+    // The screen, renderer, texts and pointer input (present once Ready()).
+    Display& GetDisplay() { return *display_; }
     SDL_Window* Window() const { return window_; }
     bool Headless() const { return options_.headless; }
     // The player's data folder (created when missing) and the streaming-assets folder.
@@ -39,7 +42,7 @@ public:
     void SetHeadlessSize(int width, int height);
 
     // Runs frames until quit (window), or the requested number of fixed steps
-    // (headless). `keepRunning`, when given, is asked after every headless frame and
+    // (headless), then saves --screenshot. `keepRunning`, when given, is asked after every headless frame and
     // may end the run earlier or keep it going past --frames (scripts, autoplay).
     // Returns the process exit status.
     int Run(std::function<bool()> keepRunning = {});
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<EventPump> events_;
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<Display> display_;
     int headlessWidth_;
     int headlessHeight_;
     int exitCode_ = 0;

@@ -32,6 +32,8 @@ public:
     Display& operator=(const Display&) = delete;
 
     static Display* Instance();
+    // False when the renderer could not be made (the reason is logged).
+    bool Ready() const { return renderer_ != nullptr; }
 
     Screen& GetScreen() { return *screen_; }
     Renderer& GetRenderer() { return *renderer_; }
@@ -45,12 +47,17 @@ public:
     void DrawFrame();
     // Saves the last drawn frame; false (and a log line) on failure.
     bool Screenshot(const std::string& path) { return renderer_->SavePng(path); }
-    // Headless: a new simulated screen size (takes effect for the next frame).
-    void ResizeHeadless(int width, int height);
+    // A new screen size: the window's (in window pixels) or the simulated one.
+    void Resize(int width, int height);
+    bool Headless() const { return window_ == nullptr; }
+    // Sets the root's rectangle to the screen and lays out the interface roots (done
+    // before input and drawing each frame; callers that measure between frames use it).
+    void PrepareTree();
 
 private:
     Engine& engine_;
     EventPump* events_;
+    SDL_Window* window_;
     int subscription_ = 0;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<TextSystem> text_;

@@ -29,7 +29,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    SDL_Renderer* Sdl() const { return renderer_; }
+    SDL_Renderer* Sdl() const { return renderer_.get(); }
+    // Shared owner of the SDL renderer: textures watch it to know when it is gone.
+    const std::shared_ptr<SDL_Renderer>& Owner() const { return renderer_; }
     // The output size in pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -41,7 +43,7 @@ public:
     // A textured quad: four corners in pixels (top-left, top-right, bottom-right,
     // bottom-left of the picture) with their texture coordinates, tinted.
     void Quad(Texture* texture, const Vec2 corners[4], const Vec2 uv[4], Color tint);
-    // Triangles sharing a texture (nine-slice grids, text runs).
+    // Triangles sharing a texture (nine-slice grids); null texture: plain colour.
     void Triangles(Texture* texture, const SDL_Vertex* vertices, int count);
     // Clip to a screen rectangle (intersected with the current one) until PopClip.
     void PushClip(Rect screenRect);
@@ -59,8 +61,10 @@ public:
 private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
     void ApplyClip();
+    Texture* Resolve(Texture* texture);
 
-    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::shared_ptr<Texture> white_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless only, owned
     int width_ = 0;

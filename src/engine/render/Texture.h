@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class Texture {
 public:
     // Takes ownership of the surface (converted to RGBA32). Null for a null surface.
@@ -36,14 +38,14 @@ public:
     void MarkPixelsChanged() { gpuStale_ = true; }
 
     // The GPU texture for this renderer (created or refreshed on demand, linear filter).
-    SDL_Texture* Get(SDL_Renderer* renderer);
+    SDL_Texture* Get(Renderer& renderer);
 
 private:
     Texture(SDL_Surface* surface, std::string name);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
-    SDL_Renderer* gpuOwner_ = nullptr;
+    std::weak_ptr<SDL_Renderer> gpuOwner_;  // expires with the renderer (which frees gpu_)
     bool gpuStale_ = true;
     int width_ = 0;
     int height_ = 0;

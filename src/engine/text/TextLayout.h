@@ -35,6 +35,7 @@ struct TextLine {
     float x = 0;                // left edge after alignment, pixels from the box's left
     float y = 0;                // top, pixels from the box's top
     float width = 0;
+    bool rightToLeft = false;   // its paragraph's direction
     std::u32string logical;     // the line's characters in logical order (for tests)
 };
 
@@ -42,8 +43,10 @@ struct TextLayout {
     std::vector<TextLine> lines;
     float width = 0;             // widest line
     float height = 0;            // total height with line spacing
-    float lineHeight = 0;
-    bool rightToLeft = false;    // paragraph direction
+    float lineHeight = 0;        // distance between baselines (before line spacing)
+    float ascent = 0;            // baseline below a line's top
+    float boxWidth = 0;          // the width lines were aligned in
+    bool rightToLeft = false;    // the first paragraph's direction
 };
 
 }  // namespace engine

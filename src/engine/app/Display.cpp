@@ -1,0 +1,86 @@
+#include "engine/app/Display.h"
+
+#include <vector>
+
+#include "engine/app/EventPump.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/UiRoot.h"
+
+namespace engine {
+namespace {
+Display* current = nullptr;
+}  // namespace
+
+// The root's rectangle is the screen; interface roots (children of the root) follow
+// it with their scale.
+static void PrepareTree(Node& root, Vec2 screen) {
+    RectData& r = root.Rect();
+    r.size = screen;
+    r.pivot = {0.5f, 0.5f};
+    r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        Node* layer = root.Child(i);
+        if (auto* ui = layer->GetComponent<UiRoot>()) ui->Apply(screen);
+    }
+}
+
+Display::Display(Engine& engine, EventPump* events, SDL_Window* window, int width, int height,
+                 std::filesystem::path assetsDir)
+    : engine_(engine), events_(events), window_(window) {
+    screen_ = std::make_unique<Screen>(window, width, height);
+    text_ = std::make_unique<TextSystem>(std::move(assetsDir));
+    renderer_ = window ? Renderer::ForWindow(window) : Renderer::Headless(screen_->Width(), screen_->Height());
+    input_ = std::make_unique<PointerInput>([this] { return screen_->Size(); });
+    if (renderer_) drawer_ = std::make_unique<SceneDrawer>(*renderer_, text_.get());
+    if (!window) screen_->SetNeverSleep(true);
+    screen_->OnResized().AddListener([this](int w, int h) {
+        if (renderer_) renderer_->Resize(w, h);
+    });
+    if (events_) {
+        subscription_ = events_->Subscribe([this](const SDL_Event& e) {
+            input_->HandleEvent(e);
+            screen_->HandleEvent(e);
+        });
+    }
+    inputHook_ = engine_.AddHook(FramePhase::Input, [this] {
+        PrepareTree();
+        input_->Dispatch(engine_.GetScene().Root());
+    });
+    drawHook_ = engine_.AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+    if (!current) current = this;
+}
+
+Display::~Display() {
+    if (current == this) current = nullptr;
+    engine_.RemoveHook(inputHook_);
+    engine_.RemoveHook(drawHook_);
+    if (events_) events_->Unsubscribe(subscription_);
+}
+
+Display* Display::Instance() { return current; }
+
+void Display::DrawFrame() {
+    if (!renderer_ || !drawer_) return;
+    PrepareTree();
+    renderer_->BeginFrame(background_);
+    drawer_->Draw(engine_.GetScene().Root());
+    renderer_->EndFrame();
+    text_->EndFrame();
+}
+
+void Display::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (window_) {
+        SDL_SetWindowSize(window_, width, height);
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        screen_->Resize(w, h);
+        return;
+    }
+    screen_->Resize(width, height);
+}
+
+void Display::PrepareTree() { engine::PrepareTree(engine_.GetScene().Root(), screen_->Size()); }
+
+}  // namespace engine
