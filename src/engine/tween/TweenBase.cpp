@@ -324,8 +324,8 @@ void TweenBase::Goto(float seconds, bool andPlay) {
 void TweenBase::Complete() {
     if (RefuseNested("Complete") || killed_) return;
     if (busy_) {
-        deferred_ = Deferred::Complete;
-        ++generation_;
+        // The running step finishes first (it may reach the end by itself).
+        if (deferred_ == Deferred::None) deferred_ = Deferred::Complete;
         return;
     }
     double total = TotalDuration();
