@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class ComponentRegistry;
 class Text;
 }
 
@@ -29,6 +30,12 @@ public:
     void Start() override;
     // Shows the current text of `key`.
     virtual void OnLanguageChange();
+
+    // Makes the language components available to templates: the types "LanguageText",
+    // "LanguageHightForText" and "LanguageRemoveText" (settings "key", and "removeLast"),
+    // "TextFit" (the settings of "Text"), and a LanguageText for every "Text" or
+    // "TextFit" that names a "key" and has no language component of its own.
+    static void RegisterComponents(engine::ComponentRegistry& registry);
 
 protected:
     // The current language's text of `key` (the key itself without a manager).

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "LanguageTestSupport.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateInstantiator.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Text.h"
 #include "presentation/LanguageHightForText.h"
@@ -102,6 +106,50 @@ TEST_F(LanguageTextTest, WithoutAManagerTheControlSaysSo) {
     Control<LanguageText>("Orphan", "总共：");
     Frames(1);
     EXPECT_TRUE(log.HasError("LanguageText without a language manager: 总共："));
+}
+
+TEST_F(LanguageTextTest, TemplatesGetTheirTextsInTheCurrentLanguage) {
+    Write("German", languagetest::Table({{"总共：", "Gesamt: "}, {"分数:", "Punkte: {0}"}, {"label", "  Wort:"}}));
+    engine::ComponentRegistry registry;
+    engine::RegisterEngineComponents(registry);
+    LanguageText::RegisterComponents(registry);
+    const char* json = R"({"format": 1, "root": {"name": "panel", "size": [400, 400], "children": [
+      {"name": "Title", "components": [{"type": "Text", "key": "总共：", "fontSize": 30}]},
+      {"name": "Body", "size": [300, 10], "components": [{"type": "LanguageHightForText", "key": "分数:"},
+                                                        {"type": "Text", "fontSize": 20}]},
+      {"name": "Label", "components": [{"type": "Text"}, {"type": "LanguageRemoveText", "key": "label", "removeLast": 1}]},
+      {"name": "Fit", "size": [82, 100], "components": [{"type": "TextFit", "key": "总共：", "fontSize": 20}]},
+      {"name": "Plain", "components": [{"type": "Text", "text": "12"}]}]}})";
+    std::string error;
+    auto parsed = engine::Template::Parse(json, "panel", error);
+    ASSERT_TRUE(parsed) << error;
+    LanguageManager& manager = Manager();
+    manager.UpdateLoadLanguae(MySystemLanguage::German);
+    Settle();
+    engine::Node* panel = engine::TemplateInstantiator(registry, {}).TryInstantiate(*parsed, Root(), error);
+    ASSERT_TRUE(panel) << error;
+    Frames(2);
+    EXPECT_EQ(panel->Find("Title")->GetComponent<engine::Text>()->GetText(), "Gesamt: ");
+    EXPECT_EQ(panel->Find("Body")->GetComponent<engine::Text>()->GetText(), "Punkte: {0}");
+    EXPECT_GT(panel->Find("Body")->Rect().size.y, 10);
+    EXPECT_EQ(panel->Find("Label")->GetComponent<engine::Text>()->GetText(), "Wort");
+    EXPECT_EQ(panel->Find("Fit")->GetComponent<tripeaks::TextFit>()->GetText(), "Gesamt: ");
+    EXPECT_EQ(panel->Find("Plain")->GetComponent<engine::Text>()->GetText(), "12");
+    EXPECT_EQ(panel->Find("Plain")->GetComponent<LanguageText>(), nullptr);
+    EXPECT_EQ(panel->Find("Label")->GetComponent<LanguageRemoveText>(), panel->Find("Label")->GetComponent<LanguageText>())
+        << "an explicit language component gets no second one";
+}
+
+TEST_F(LanguageTextTest, ALanguageComponentWithoutAKeyIsATemplateError) {
+    engine::ComponentRegistry registry;
+    engine::RegisterEngineComponents(registry);
+    LanguageText::RegisterComponents(registry);
+    std::string error;
+    auto parsed = engine::Template::Parse(
+        R"({"format": 1, "root": {"name": "p", "components": [{"type": "Text"}, {"type": "LanguageText"}]}})", "p", error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(engine::TemplateInstantiator(registry, {}).TryInstantiate(*parsed, Root(), error), nullptr);
+    EXPECT_NE(error.find("\"key\" is required"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 Sources of keys:
   * src/**.{h,cpp}: literal arguments of GetString("...") and markers of the form
     // lang-key: "..."  (for keys held in constants or passed through variables);
-  * assets/Bundle/<bundle>/templates/**.json: the "key" of every language text component
-    (LanguageText, LanguageHightForText, LanguageRemoveText) and every "textKey"
+  * assets/Bundle/<bundle>/templates/**.json: the "key" of every text component (Text,
+    TextFit, LanguageText, LanguageHightForText, LanguageRemoveText) and every "textKey"
     (guide pages);
   * tools/langkeys/screen_keys.txt: keys of screen texts not written down elsewhere yet.
 
@@ -22,7 +22,7 @@ import pathlib
 import re
 import sys
 
-TEXT_COMPONENTS = {"LanguageText", "LanguageHightForText", "LanguageRemoveText"}
+TEXT_COMPONENTS = {"Text", "TextFit", "LanguageText", "LanguageHightForText", "LanguageRemoveText"}
 COMPONENT_TAGS = ("type", "component", "class", "kind")
 
 CPP_STRING = r'(?:u8)?"((?:[^"\\\n]|\\.)*)"'
