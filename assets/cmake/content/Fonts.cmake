@@ -43,8 +43,8 @@ function(tripeaks_font_entry file family weight scripts languages)
   set_property(GLOBAL APPEND PROPERTY TRIPEAKS_BUNDLE_panelres_FONTS "${entry}")
 endfunction()
 
-foreach(spec ${whole_fonts})
-  string(REPLACE "|" ";" parts "${spec}")
+foreach(line ${whole_fonts})
+  string(REPLACE "|" ";" parts "${line}")
   list(GET parts 0 file)
   list(GET parts 1 family)
   list(GET parts 2 weight)
@@ -81,8 +81,8 @@ set(cjk_faces
   "2|NotoSansCJKsc-Regular.otf|Noto Sans CJK SC|zh-Hans"
   "3|NotoSansCJKtc-Regular.otf|Noto Sans CJK TC|zh-Hant,zh-TW"
   "4|NotoSansCJKhk-Regular.otf|Noto Sans CJK HK|zh-HK")
-foreach(spec ${cjk_faces})
-  string(REPLACE "|" ";" parts "${spec}")
+foreach(line ${cjk_faces})
+  string(REPLACE "|" ";" parts "${line}")
   list(GET parts 0 index)
   list(GET parts 1 file)
   list(GET parts 2 family)

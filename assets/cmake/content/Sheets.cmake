@@ -1,7 +1,7 @@
-# tripeaks_sheet(BUNDLE <bundle> SHEET <sheet> [HALF] FRAMES <spec>...)
+# tripeaks_sheet(BUNDLE <bundle> SHEET <sheet> [HALF] FRAMES <frame>...)
 #
 # Renders each frame's SVG with rsvg-convert and packs the frames into the sheet's
-# atlas with spritepack, in <assets>/Bundle/<bundle>/. A frame spec is
+# atlas with spritepack, in <assets>/Bundle/<bundle>/. A frame is described as
 #   "<name>|<svg>|<width>x<height>[|<left>,<top>,<right>,<bottom>]"
 # with the SVG path absolute or relative to assets/art, the size in pixels at full
 # resolution and an optional nine-slice border in the same pixels. HALF also writes
@@ -14,11 +14,11 @@ function(tripeaks_sheet)
   set(out ${TRIPEAKS_BUNDLE_OUT}/${S_BUNDLE})
   set(pngs "")
   set(entries "")
-  foreach(spec ${S_FRAMES})
-    string(REPLACE "|" ";" parts "${spec}")
+  foreach(line ${S_FRAMES})
+    string(REPLACE "|" ";" parts "${line}")
     list(LENGTH parts count)
     if(count LESS 3)
-      message(FATAL_ERROR "sheet ${S_SHEET}: bad frame spec '${spec}'")
+      message(FATAL_ERROR "sheet ${S_SHEET}: bad frame description '${line}'")
     endif()
     list(GET parts 0 name)
     # The game finds a picture by its name anywhere in the bundle.
