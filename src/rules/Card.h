@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/SequenceHandle.h"
 #include "rules/CardContext.h"
 
 namespace engine {
@@ -106,6 +107,8 @@ public:
 
 private:
     void ApplyPicture();
+    void BuildFlip();
+    void BuildRotate();
     engine::Vec2 Size() const;
 
     int id = -1;
@@ -116,6 +119,12 @@ private:
     engine::Image* image = nullptr;
     engine::Image* shadow = nullptr;
     engine::Node* rim = nullptr;
+
+    // Built once, paused and kept (not removed when done), restarted for every use.
+    engine::SequenceHandle flipTween;
+    engine::SequenceHandle rotateTween;
+    // The last flight onto the waste pile.
+    engine::SequenceHandle tween;
 };
 
 }  // namespace tripeaks

@@ -85,6 +85,29 @@ public:
     int errors = 0;
 };
 
+// Sets the cards' animation times for one test and restores them afterwards. Put it
+// before TableFixture among the bases: the cards build their flip and wiggle with the
+// times of the moment they are made.
+class CardTimes {
+public:
+    CardTimes(float move, float flip, float rotate)
+        : saved{Card::moveTime, Card::flipTime, Card::rotateTime} {
+        Card::moveTime = move;
+        Card::flipTime = flip;
+        Card::rotateTime = rotate;
+    }
+    ~CardTimes() {
+        Card::moveTime = saved[0];
+        Card::flipTime = saved[1];
+        Card::rotateTime = saved[2];
+    }
+    CardTimes(const CardTimes&) = delete;
+    CardTimes& operator=(const CardTimes&) = delete;
+
+private:
+    float saved[3];
+};
+
 class TableFixture : public testsupport::EngineFixture {
 protected:
     static constexpr int kTableauCount[4] = {28, 32, 30, 32};
@@ -173,7 +196,7 @@ protected:
     }
 
     // Runs frames until every card animation has surely ended.
-    void Settle() { Seconds(4.0f * (Card::moveTime + Card::flipTime + Card::rotateTime) + 0.2f); }
+    void Settle() { Seconds(3.2f * Card::moveTime + Card::flipTime + 2.0f * Card::rotateTime + 0.05f); }
 
     // The tableau cards that may be played now onto the waste card.
     std::vector<Card*> Playable() const {

@@ -24,21 +24,10 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-class UndoPropertyTest : public TableFixture {
+// Short animations keep thousands of moves quick; the paths are the same.
+class UndoPropertyTest : private CardTimes, public TableFixture {
 protected:
-    void SetUp() override {
-        saved[0] = Card::moveTime;
-        saved[1] = Card::flipTime;
-        saved[2] = Card::rotateTime;
-        // Short animations keep thousands of moves quick; the paths are the same.
-        Card::moveTime = Card::flipTime = Card::rotateTime = 0.05f;
-    }
-    void TearDown() override {
-        Card::moveTime = saved[0];
-        Card::flipTime = saved[1];
-        Card::rotateTime = saved[2];
-        TableFixture::TearDown();
-    }
+    UndoPropertyTest() : CardTimes(0.05f, 0.05f, 0.05f) {}
 
     Snapshot Take() {
         Snapshot s;
@@ -68,8 +57,6 @@ protected:
         }
         return true;
     }
-
-    float saved[3] = {};
 };
 
 TEST_F(UndoPropertyTest, EveryUndoRestoresThePositionBeforeItsMove) {
