@@ -4,7 +4,7 @@
 
 namespace tripeaks {
 
-LanguageLinser_System::LanguageLinser_System(LanguageManager& manager, DeviceLocale locale)
+LanguageLinser_System::LanguageLinser_System(LanguageManager& manager, LocaleSource locale)
     : lm(manager), locale_(std::move(locale)) {}
 
 MySystemLanguage LanguageLinser_System::CurrentLanguange() const {

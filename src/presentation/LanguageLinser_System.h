@@ -12,18 +12,18 @@ namespace tripeaks {
 
 class LanguageManager;
 
-// Where the device's locale comes from (the device bridge in the game).
-struct DeviceLocale {
-    // The language code, for example "de" or "zh"; empty when unknown.
-    std::function<std::string()> language;
-    // The country code, for example "TW"; asked only for Chinese.
-    std::function<std::string()> country;
-};
-
 class LanguageLinser_System {
 public:
+    // Where the device's locale comes from (the device bridge in the game).
+    struct LocaleSource {
+        // The language code, for example "de" or "zh"; empty when unknown.
+        std::function<std::string()> language;
+        // The country code, for example "TW"; asked only for Chinese.
+        std::function<std::string()> country;
+    };
+
     // Drives `lm`, which must outlive this object.
-    LanguageLinser_System(LanguageManager& lm, DeviceLocale locale);
+    LanguageLinser_System(LanguageManager& lm, LocaleSource locale);
 
     // The device's language by its codes (Unknown for a code no language has).
     MySystemLanguage CurrentLanguange() const;
@@ -36,7 +36,7 @@ public:
 
 private:
     LanguageManager& lm;
-    DeviceLocale locale_;
+    LocaleSource locale_;
 };
 
 }  // namespace tripeaks

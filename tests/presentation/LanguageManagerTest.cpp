@@ -13,7 +13,6 @@
 
 namespace {
 
-using tripeaks::DeviceLocale;
 using tripeaks::LanguageLinser_System;
 using tripeaks::LanguageManager;
 using tripeaks::MySystemLanguage;
@@ -25,7 +24,7 @@ protected:
     testsupport::LogCapture log;
 
     LanguageLinser_System Device(LanguageManager& manager) {
-        return LanguageLinser_System(manager, DeviceLocale{[this] { return deviceLanguage; },
+        return LanguageLinser_System(manager, LanguageLinser_System::LocaleSource{[this] { return deviceLanguage; },
                                                            [this] { return deviceCountry; }});
     }
     bool LoggedStarting(const std::string& prefix) const {
