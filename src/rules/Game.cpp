@@ -1,0 +1,355 @@
+#include "rules/Game.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/DataReportRecorder.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "presentation/AdaptiveController.h"
+#include "rules/ActionType.h"
+#include "rules/Card.h"
+#include "rules/GameLogServices.h"
+#include "rules/GameTableFit.h"
+#include "rules/IGameAnalytics.h"
+#include "rules/IGameController.h"
+#include "rules/IGameDeals.h"
+#include "rules/IGameHud.h"
+#include "rules/IGamePanels.h"
+
+namespace tripeaks {
+
+float Game::hintCardMoveTime = 0.5f;
+Game* Game::instance = nullptr;
+
+namespace {
+// Cards wait this far (pixels) below the screen's bottom edge between games.
+constexpr int kOffScreen = 500;
+// The adaptive layout calls the table's listeners at this priority.
+constexpr int kLayoutPriority = 100;
+
+// Whether `deal` holds every card id exactly once.
+bool IsCompleteDeck(const std::array<int, 52>& deal) {
+    std::array<bool, 52> seen{};
+    for (int id : deal) {
+        if (id < 0 || id >= 52 || seen[static_cast<std::size_t>(id)]) return false;
+        seen[static_cast<std::size_t>(id)] = true;
+    }
+    return true;
+}
+}  // namespace
+
+Game::Game(GameContext context)
+    : context(context),
+      gh(ch, [this] { return LayoutIndex(); }),
+      piles{gh, sh, ch, tempCardList},
+      actions(piles, [this](bool disabled) { hud->UndoButtonDisable(disabled); }),
+      hints(*this, hintCards) {
+    instance = this;
+    data = context.data ? context.data : DataManager::Instance;
+    if (!data) {
+        // A scene without player data still plays, on the engine's own store.
+        engine::Log::Error("The game core has no player data: it keeps its own");
+        engine::Engine& engine = engine::Engine::Instance();
+        ownReports = std::make_unique<DataReportRecorder>();
+        ownData = std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), ownRandom, *ownReports);
+        data = ownData.get();
+    }
+    auto pick = [](auto* given, auto& own, auto make) {
+        if (given) return given;
+        own = make();
+        return own.get();
+    };
+    panels = pick(context.panels, ownPanels, [&] { return std::make_unique<GameLogPanels>(context.adaptive); });
+    hud = pick(context.hud, ownHud, [] { return std::make_unique<GameLogHud>(); });
+    analytics = pick(context.analytics, ownAnalytics, [] { return std::make_unique<GameLogAnalytics>(); });
+    deals = pick(context.deals, ownDeals, [] { return std::make_unique<GameLogDeals>(); });
+    controller = pick(context.controller, ownController, [] { return std::make_unique<GameLogController>(); });
+}
+
+Game::~Game() {
+    if (instance == this) instance = nullptr;
+}
+
+void Game::Awake() {
+    gameFront = context.gameFront ? context.gameFront : GetNode().AddChild("GameFront");
+    MakeCards();
+    hintCards.Setup(gameFront, context.pictures, data, context.hintGlow);
+    hints.SetCaption(context.textCg, context.hintText);
+}
+
+void Game::OnDestroy() {
+    // Hint chains call back into this object: none may outlive it.
+    engine::Tween::Kill("Hint");
+    if (context.adaptive && layoutToken) context.adaptive->RemoveLinser(layoutToken);
+    layoutToken = 0;
+    if (instance == this) instance = nullptr;
+}
+
+void Game::MakeCards() {
+    for (int i = 0; i < 52; ++i) {
+        Card* card = gameFront->AddChild(std::to_string(i))->AddComponent<Card>();
+        card->SetContext(CardContext{this, context.cardController, context.sound, context.pictures, data});
+        allCards[static_cast<std::size_t>(i)] = card;
+    }
+}
+
+void Game::Init() {
+    if (context.adaptive && !layoutToken)
+        layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+    deals->Init();
+    for (int i = 0; i < 52; ++i) allCards[static_cast<std::size_t>(i)]->Init(i);
+    if (data->LaunchCount() > 0) {
+        const std::vector<int> saved = data->GetInitialBrand();
+        if (saved.size() == initialBrand.size()) std::copy(saved.begin(), saved.end(), initialBrand.begin());
+    }
+}
+
+int Game::LayoutIndex() const { return data->GameDifficult(); }
+
+// ---------------------------------------------------------------- beginning a game
+
+bool Game::Abandoning() const { return playing && (moves > 0 || data->IsUndo()); }
+
+void Game::CountPlay() { data->SetRealPlayCount(data->RealPlayCount() + 1); }
+
+int Game::NextLayout() {
+    const int layout = data->RandomSettingDifficulty();
+    data->SetGameDifficult(layout);
+    return layout;
+}
+
+void Game::TakeDeal(const std::array<int, 52>& deal) { initialBrand = deal; }
+
+void Game::SaveDeal() { data->SaveInitialBrand(std::vector<int>(initialBrand.begin(), initialBrand.end())); }
+
+void Game::NewWinGame() {
+    if (!playing || moves != 0 || data->IsUndo()) CountPlay();
+    ResetGame(false);
+    TakeDeal(deals->GetWinBoard(NextLayout()));
+    SetCardsToHeapForInit();
+    SaveDeal();
+}
+
+void Game::FirstGame() {
+    CountPlay();
+    ResetGame(false);
+    TakeDeal(deals->GetWinBoard(NextLayout()));
+    SetCardsToHeapForInit();
+    SaveDeal();
+}
+
+void Game::NewRandom() {
+    if (Abandoning()) CountPlay();
+    ResetGame(false);
+    const int layout = NextLayout();
+    // Read after the clearing, which has counted an abandoned random game already.
+    TakeDeal(data->LostStreak() > 1 ? deals->GetNewWinBoard(layout) : deals->GetRandomBoard());
+    SetCardsToHeapForInit();
+    SaveDeal();
+}
+
+void Game::NewWinGame(int /*index*/) {
+    // The day's index picks no particular deal: a daily game is a shuffled deal.
+    if (Abandoning()) CountPlay();
+    ResetGame(false);
+    NextLayout();
+    TakeDeal(deals->GetRandomBoard());
+    SetCardsToHeapForInit();
+    SaveDeal();
+}
+
+void Game::Replay() {
+    if (Abandoning()) CountPlay();
+    ResetGame(false);
+    SetCardsToHeapForInit();
+}
+
+void Game::DataGame() {
+    ResetGame(true);
+    ReadUndoInfo();
+    SetCardsToHeapForData();
+}
+
+void Game::ResetGame(bool dataGame) {
+    if (Abandoning()) {
+        data->SetLostStreak(data->Mode() == DataManager::GameMode::Random ? data->LostStreak() + 1 : 0);
+        data->statistics[static_cast<std::size_t>(std::clamp(LayoutIndex(), 0, 3))].RecordLoss();
+        analytics->OnLoseEvent();
+    }
+    // A hint of the old table must not go on over the new one.
+    hints.StopHint();
+    hints.ClearHints();
+    actions.Clear();
+    if (!dataGame) {
+        data->SetIsUndo(false);
+        data->SetIsShowDeadPanel(false);
+    }
+    timeDeduction = 0;
+    SetScores(0);
+    SetTimesSet(0);
+    SetMoves(0);
+    undoCount = 0;
+    hintCount = 0;
+    deadTimer = 0;
+    sh.Clear();
+    ch.Clear();
+    gh.Clear();
+    const int height = static_cast<int>(ScreenSize().y);
+    const engine::Vec3 below{0.0f, -static_cast<float>(height / 2 + kOffScreen), 0.0f};
+    for (Card* card : allCards) {
+        card->SetFront(false);
+        card->FilpAni(false);
+        if (card->GetNode().Parent() != gameFront) card->GetNode().SetParent(gameFront);
+        card->GetNode().SetLocalPosition(below);
+        card->GetNode().SetActive(true);
+    }
+}
+
+void Game::SetCardsToHeapForInit() {
+    if (!IsCompleteDeck(initialBrand)) {
+        // Only a damaged store or a broken deal source gets here; a shuffled deal keeps
+        // the table playable.
+        engine::Log::Error("The deal is not a complete deck: a shuffled deal is laid out");
+        TakeDeal(deals->GetRandomBoard());
+        if (!IsCompleteDeck(initialBrand)) {
+            for (int i = 0; i < 52; ++i) initialBrand[static_cast<std::size_t>(i)] = i;
+        }
+        SaveDeal();
+    }
+    const int n = gh.Count();
+    for (int i = 0; i < n; ++i) gh[i] = allCards[static_cast<std::size_t>(initialBrand[static_cast<std::size_t>(i)])];
+    gh.Init();
+    for (int i = 0; i <= 50 - n; ++i)
+        sh[i] = allCards[static_cast<std::size_t>(initialBrand[static_cast<std::size_t>(n + i)])];
+    sh.Init(51 - n);
+    ch.Push(allCards[static_cast<std::size_t>(initialBrand[51])]);
+    ResetPos();
+}
+
+void Game::SetCardsToHeapForData() {
+    const std::vector<int> saved = data->GetInitialBrand();
+    if (saved.size() == initialBrand.size()) {
+        std::copy(saved.begin(), saved.end(), initialBrand.begin());
+    } else {
+        // Moves of an unknown deal cannot be repeated: the game starts over on a deal.
+        engine::Log::Error("The saved deal is missing: the saved moves are dropped");
+        actions.Clear();
+    }
+    SetCardsToHeapForInit();
+    actions.RedoAll();
+    // Records read from the store bypass AddAction: show the undo button as it stands.
+    hud->UndoButtonDisable(actions.Actions().empty());
+}
+
+void Game::ReadUndoInfo() { actions.ReadUndoInfo(data->UndoInfoStr()); }
+
+// ---------------------------------------------------------------- score, time, moves
+
+void Game::SetScores(int value) {
+    scores = std::max(0, value);
+    hud->SetScoreText(scores);
+}
+
+void Game::SetTimesSet(float seconds) {
+    times = seconds;
+    hud->SetTimeText(Times(), false);
+    if (times >= static_cast<float>(timeDeduction)) {
+        if (timeDeduction > 0) SetScores(scores - kTimeDeduction);
+        timeDeduction = Times() / 10 * 10 + 10;
+    }
+}
+
+void Game::SetMoves(int value) {
+    moves = value;
+    hud->SetMoveText(moves);
+}
+
+int Game::Combo() const {
+    int combo = 0;
+    const auto& list = actions.Actions();
+    for (auto it = list.rbegin(); it != list.rend() && (*it)->Type() == ActionType::Play; ++it) ++combo;
+    return combo;
+}
+
+int Game::MaxCombo() const {
+    int best = 0;
+    int run = 0;
+    for (const auto& action : actions.Actions()) {
+        run = action->Type() == ActionType::Play ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+// ---------------------------------------------------------------- per frame
+
+bool Game::IsDead() const { return playing && hints.HintActions().empty() && sh.IsExhausted(ch); }
+
+void Game::ShowDeadPanelOnUpdate(float deltaTime) {
+    if (!IsDead() || data->IsShowDeadPanel()) return;
+    if (deadTimer < kDeadPanelDelay) deadTimer += deltaTime;
+    if (deadTimer >= kDeadPanelDelay) {
+        deadTimer = 99.0f;
+        data->SetIsShowDeadPanel(true);
+        panels->OpenHintNewGame();
+    }
+}
+
+void Game::OnUpdate() {
+    if (!playing || !canPlay || panels->WhetherWindowDisplay()) return;
+    const float deltaTime = engine::Engine::HasInstance() ? engine::Engine::Instance().GetTime().DeltaTime() : 0.0f;
+    hints.AutoHintOnUpdate(deltaTime);
+    ShowDeadPanelOnUpdate(deltaTime);
+}
+
+void Game::Undo() {
+    if (!playing || !canPlay || actions.Actions().empty()) return;
+    ++undoCount;
+    controller->Undo();
+}
+
+// ---------------------------------------------------------------- screen
+
+engine::Vec2 Game::ScreenSize() const {
+    if (context.adaptive) return {context.adaptive->ScreenWidth(), context.adaptive->ScreenHeight()};
+    if (engine::Screen* screen = engine::Screen::Instance()) return screen->Size();
+    return {1080.0f, 1920.0f};
+}
+
+void Game::ResetPos() {
+    const engine::Vec2 screen = ScreenSize();
+    const bool leftHanded = data->SettingLeftHandMode();
+    const GameTableFit::Result fit =
+        GameTableFit::Compute(screen.x, screen.y, panels->Width(), panels->Height(), LayoutIndex(), leftHanded);
+    const engine::Vec3 laid = gh.ResetPos(fit.origin, fit.width);
+    cardSize = {laid.x, laid.y};
+    ch.ResetPos({0.0f, laid.z, 0.0f});
+    sh.ResetPos(screen.x, ch.Pos(), fit.stockShare, laid.x, leftHanded);
+    for (Card* card : allCards) card->RestCardSize();
+}
+
+void Game::OnLayoutChange(int /*layout*/, float /*scale*/) {
+    ResetPos();
+    StopHint();
+    // Moves aimed at the old places end at once (their completions run), then every
+    // card goes to its new place.
+    engine::Tween::Complete("MOVE");
+    gh.ResetCardPos();
+    sh.ResetCardPos(0.0f, false, {});
+    ch.ResetCardPos();
+}
+
+std::string Game::GetInitialBrandStr() const {
+    std::string text;
+    for (std::size_t i = 0; i < initialBrand.size(); ++i) {
+        if (i) text += '|';
+        text += std::to_string(initialBrand[i]);
+    }
+    return text;
+}
+
+}  // namespace tripeaks

@@ -1,0 +1,21 @@
+#pragma once
+// What the game core tells the heads-up display: the top bar's score, time and move
+// texts and the bottom bar's undo button. The bars implement it; GameLogHud stands in
+// until then.
+
+namespace tripeaks {
+
+class IGameHud {
+public:
+    virtual ~IGameHud() = default;
+    // The score changed to `score`.
+    virtual void SetScoreText(int score) = 0;
+    // The clock shows `seconds` whole seconds; `froce` redraws even when unchanged.
+    virtual void SetTimeText(int seconds, bool froce) = 0;
+    // The move count changed to `moves`.
+    virtual void SetMoveText(int moves) = 0;
+    // Dims the undo button (true) when no move is left to undo, restores it (false).
+    virtual void UndoButtonDisable(bool disabled) = 0;
+};
+
+}  // namespace tripeaks
