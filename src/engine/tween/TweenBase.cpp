@@ -51,17 +51,28 @@ void TweenBase::TimingChanged() {
     for (TweenBase* p = parent_; p; p = p->parent_) p->DurationChanged();
 }
 
+bool TweenBase::HasEvents() const {
+    if (eventsDirty_) {
+        events_ = ComputeEvents();
+        eventsDirty_ = false;
+    }
+    return events_;
+}
+
+void TweenBase::EventsChanged() {
+    for (TweenBase* p = this; p; p = p->parent_) p->eventsDirty_ = true;
+}
+
 bool TweenBase::RefuseNested(std::string_view what) const {
     if (!parent_) return false;
     Log::Error(std::string(what) + " was called on a tween inside a sequence; control the sequence instead");
     return true;
 }
 
-TweenBase::LoopPoint TweenBase::Locate(double position, bool arrivingForward) const {
-    double d = LoopDuration();
+TweenBase::LoopPoint TweenBase::Locate(double position, bool arrivingForward, double d, double total) const {
     if (d <= 0) return {0, 0};
-    double total = TotalDuration();
     if (total != Infinity && position >= total - Epsilon) return {loops_ - 1, d};
+    if (loops_ == 1) return {0, std::max(0.0, position)};
     auto loop = static_cast<long long>(std::floor((position + Epsilon) / d));
     double local = std::max(0.0, position - static_cast<double>(loop) * d);
     // Arriving forward exactly on a loop's end shows that loop's end, not the next start.
@@ -72,24 +83,19 @@ TweenBase::LoopPoint TweenBase::Locate(double position, bool arrivingForward) co
     return {loop, std::min(local, d)};
 }
 
-double TweenBase::ContentTime(long long loop, double local) const {
-    bool backward = loopType_ == LoopType::Yoyo && (loop % 2) == 1;
-    return backward ? LoopDuration() - local : local;
-}
-
-int TweenBase::LoopsDoneAt(double position) const {
-    double d = LoopDuration();
+int TweenBase::LoopsDoneAt(double position, double d, double total) const {
     int loops = loops_ < 0 ? 1 : loops_;
     if (d <= 0) return loops;
-    double total = TotalDuration();
     if (total != Infinity && position >= total - Epsilon) return loops;
+    if (loops_ == 1) return 0;
     double done = std::floor((position + Epsilon) / d);
     return done > 2e9 ? 2000000000 : static_cast<int>(done);
 }
 
 void TweenBase::GoTo(double position, const TweenStep& step) {
     if (step.Aborted()) return;
-    double total = TotalDuration();
+    double d = LoopDuration();
+    double total = loops_ < 0 ? (d > 0 ? Infinity : 0) : d * loops_;
     position = std::clamp(position, 0.0, total);
     if (target_ && !targetHandle_.IsAlive()) {
         // The target is gone: the tween goes on counting time but touches nothing.
@@ -111,12 +117,11 @@ void TweenBase::GoTo(double position, const TweenStep& step) {
     bool forward = first || position >= old;
     rendered_ = true;
     position_ = position;
-    double d = LoopDuration();
 
     if (d <= 0) {
         RenderContent(0, step);
     } else {
-        LoopPoint to = Locate(position, forward);
+        LoopPoint to = Locate(position, forward, d, total);
         if (first) loop_ = 0;
         if (!step.fire) {
             // A jump: no loop needs to be walked through, only the content set right.
@@ -127,11 +132,11 @@ void TweenBase::GoTo(double position, const TweenStep& step) {
                     RenderContent(d, step);
             }
             loop_ = to.loop;
-            RenderContent(ContentTime(to.loop, to.local), step);
-            completedLoops_ = LoopsDoneAt(position);
+            RenderContent(ContentTime(to.loop, to.local, d), step);
+            completedLoops_ = LoopsDoneAt(position, d, total);
         } else {
             while (to.loop > loop_) {
-                RenderContent(ContentTime(loop_, d), step);
+                RenderContent(ContentTime(loop_, d, d), step);
                 if (step.Aborted()) return;
                 if (completedLoops_ <= loop_) {
                     completedLoops_ = static_cast<int>(loop_ + 1);
@@ -142,7 +147,7 @@ void TweenBase::GoTo(double position, const TweenStep& step) {
                 if (loopType_ == LoopType::Restart) RewindContent(step);
             }
             while (to.loop < loop_) {
-                RenderContent(ContentTime(loop_, 0), step);
+                RenderContent(ContentTime(loop_, 0, d), step);
                 if (step.Aborted()) return;
                 --loop_;
                 if (loopType_ == LoopType::Restart) {
@@ -151,18 +156,18 @@ void TweenBase::GoTo(double position, const TweenStep& step) {
                     RenderContent(d, silent);
                 }
             }
-            RenderContent(ContentTime(to.loop, to.local), step);
+            RenderContent(ContentTime(to.loop, to.local, d), step);
             if (step.Aborted()) return;
         }
     }
 
     bool atEnd = total != Infinity && position >= total - Epsilon;
     if (!step.fire) {
-        completedLoops_ = LoopsDoneAt(position);
+        completedLoops_ = LoopsDoneAt(position, d, total);
         complete_ = atEnd;
         return;
     }
-    int done = LoopsDoneAt(position);
+    int done = LoopsDoneAt(position, d, total);
     bool loopEnd = done > completedLoops_;
     if (onUpdate_ && (first || position != old) && (step.final || atEnd || loopEnd)) {
         Fire(onUpdate_);
@@ -189,7 +194,7 @@ void TweenBase::GoTo(double position, const TweenStep& step) {
 
 double TweenBase::NextBoundary(double position, bool forward) const {
     double d = LoopDuration();
-    if (d <= 0) return forward ? Infinity : -Infinity;
+    if (d <= 0 || !HasEvents()) return forward ? Infinity : -Infinity;
     double total = TotalDuration();
     if (forward) {
         if (position >= total - Epsilon) return Infinity;
@@ -197,7 +202,7 @@ double TweenBase::NextBoundary(double position, bool forward) const {
         double loopStart = static_cast<double>(loop) * d;
         double result = std::min(loopStart + d, total);
         double local = std::clamp(position - loopStart, 0.0, d);
-        bool contentForward = ContentTime(loop, 0) == 0;
+        bool contentForward = ContentTime(loop, 0, d) == 0;
         double c = contentForward ? local : d - local;
         double next = NextContentBoundary(c, contentForward);
         if (std::isfinite(next)) {
@@ -212,7 +217,7 @@ double TweenBase::NextBoundary(double position, bool forward) const {
     double loopStart = static_cast<double>(loop) * d;
     double result = loopStart;
     double local = std::clamp(position - loopStart, 0.0, d);
-    bool contentForward = ContentTime(loop, 0) == 0;
+    bool contentForward = ContentTime(loop, 0, d) == 0;
     double c = contentForward ? local : d - local;
     double next = NextContentBoundary(c, !contentForward);
     if (std::isfinite(next)) {

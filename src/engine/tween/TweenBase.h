@@ -72,10 +72,19 @@ public:
     bool HasTarget() const { return target_ != nullptr; }
     bool TargetAlive() const { return targetHandle_.IsAlive(); }
 
-    void OnStart(Callback callback) { onStart_ = Wrap(std::move(callback)); }
+    void OnStart(Callback callback) {
+        onStart_ = Wrap(std::move(callback));
+        EventsChanged();
+    }
     void OnUpdate(Callback callback) { onUpdate_ = Wrap(std::move(callback)); }
-    void OnStepComplete(Callback callback) { onStepComplete_ = Wrap(std::move(callback)); }
-    void OnComplete(Callback callback) { onComplete_ = Wrap(std::move(callback)); }
+    void OnStepComplete(Callback callback) {
+        onStepComplete_ = Wrap(std::move(callback));
+        EventsChanged();
+    }
+    void OnComplete(Callback callback) {
+        onComplete_ = Wrap(std::move(callback));
+        EventsChanged();
+    }
     void OnKill(Callback callback) { onKill_ = Wrap(std::move(callback)); }
 
     // --- time ---
@@ -128,6 +137,11 @@ public:
     void SetManager(TweenManager* manager) { manager_ = manager; }
     // Tells the parent chain that a duration changed.
     void TimingChanged();
+    // Whether anything fires at this node's boundaries (start, loop and completion
+    // callbacks here or below): only such boundaries cut a frame into sub-steps.
+    bool HasEvents() const;
+    // Tells this node and its parent chain to recount their events.
+    void EventsChanged();
 
 protected:
     TweenBase() = default;
@@ -144,6 +158,8 @@ protected:
         return forward ? Infinity : -Infinity;
     }
     virtual void DurationChanged() {}
+    // Whether this node's own callbacks or its content's fire at boundaries.
+    virtual bool ComputeEvents() const { return onStart_ || onStepComplete_ || onComplete_; }
 
     static void Fire(const std::shared_ptr<const Callback>& callback) {
         if (callback) {
@@ -165,9 +181,13 @@ private:
     static std::shared_ptr<const Callback> Wrap(Callback callback) {
         return callback ? std::make_shared<const Callback>(std::move(callback)) : nullptr;
     }
-    LoopPoint Locate(double position, bool arrivingForward) const;
-    double ContentTime(long long loop, double local) const;
-    int LoopsDoneAt(double position) const;
+    // `d` and `total` are LoopDuration() and TotalDuration(), passed in because these
+    // run for every member on every frame.
+    LoopPoint Locate(double position, bool arrivingForward, double d, double total) const;
+    double ContentTime(long long loop, double local, double d) const {
+        return loopType_ == LoopType::Yoyo && (loop % 2) == 1 ? d - local : local;
+    }
+    int LoopsDoneAt(double position, double d, double total) const;
     bool RefuseNested(std::string_view what) const;
     // Steps forward to `end` in sub-steps (stopping early when paused, if asked).
     void RunTo(double end, bool honourPause);
@@ -202,6 +222,8 @@ private:
     bool complete_ = false;
     bool killed_ = false;
     bool busy_ = false;  // inside its own step (top-level tweens)
+    mutable bool events_ = false;
+    mutable bool eventsDirty_ = true;
 };
 
 inline bool TweenStep::Aborted() const {

@@ -53,6 +53,14 @@ void TweenSequence::PlaceEntry(Entry entry) {
     entries_.insert(at, std::move(entry));
     dirty_ = true;
     TimingChanged();
+    EventsChanged();
+}
+
+bool TweenSequence::ComputeEvents() const {
+    if (TweenBase::ComputeEvents()) return true;
+    for (const Entry& e : entries_)
+        if (e.callback || e.tween->HasEvents()) return true;
+    return false;
 }
 
 double TweenSequence::LoopDuration() const {
@@ -128,6 +136,9 @@ double TweenSequence::NextContentBoundary(double c, bool forward) const {
     for (const Entry& e : entries_) {
         // Entries are sorted by start: nothing later can come before the best so far.
         if (forward && e.start > best) break;
+        // Members without callbacks need no sub-step: they are rendered in start order
+        // whatever the step, which already chains values placed one after another.
+        if (e.tween && !e.tween->HasEvents()) continue;
         consider(e.start);
         if (!e.tween) continue;
         double end = e.start + e.tween->TotalDuration();

@@ -45,6 +45,7 @@ private:
     void RewindContent(const TweenStep& step) override;
     double NextContentBoundary(double contentTime, bool forward) const override;
     void DurationChanged() override { dirty_ = true; }
+    bool ComputeEvents() const override;
     void Visit(Entry& entry, double contentTime, bool forward, const TweenStep& step);
 
     std::vector<Entry> entries_;  // sorted by start, stable

@@ -1,0 +1,117 @@
+// Cost of one tween phase with 1,000 running tweens (moves, scales and fades inside 52
+// looping sequences, as a win celebration runs them), and the heap allocations made
+// per frame once they run. Allocations are counted by replacing the global operator
+// new of this program; the goal is none per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Swatch : public engine::Graphic {
+public:
+    void Draw(engine::DrawContext&) override {}
+};
+
+constexpr int Cards = 52;
+constexpr int Tweens = 1000;
+
+// 52 endless yoyo sequences whose members overlap, so every member keeps running.
+void Build(engine::Engine& engine) {
+    using engine::Tween;
+    engine::Node& root = engine.GetScene().Root();
+    int made = 0;
+    for (int c = 0; c < Cards; ++c) {
+        engine::Node& card = *root.AddChild("card");
+        Swatch& image = *card.AddComponent<Swatch>();
+        engine::SequenceHandle seq = Tween::Sequence().SetLoops(-1, engine::LoopType::Yoyo);
+        int members = Tweens / Cards + (c < Tweens % Cards ? 1 : 0);
+        for (int k = 0; k < members; ++k, ++made) {
+            float at = 0.01f * static_cast<float>(k);
+            float d = 1.0f + 0.05f * static_cast<float>(k);
+            switch (k % 3) {
+                case 0:
+                    seq.Insert(at, Tween::Move(card, {static_cast<float>(k), static_cast<float>(c), 0}, d)
+                                       .SetEase(engine::Ease::InOutQuad));
+                    break;
+                case 1: seq.Insert(at, Tween::Scale(card, 1.0f + 0.01f * static_cast<float>(k), d)); break;
+                default: seq.Insert(at, Tween::Fade(image, 0.5f, d).SetEase(engine::Ease::Linear)); break;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(made);
+}
+
+void BM_TweenPhase1000(benchmark::State& state) {
+    engine::Engine engine;
+    Build(engine);
+    engine::TweenManager& manager = engine::TweenManager::Instance();
+    // Warm up: the tweens join the walk, start and read their start values.
+    for (int i = 0; i < 120; ++i) manager.Step(1.0f / 60, 1.0f / 60);
+    std::size_t before = allocations.load();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        manager.Step(1.0f / 60, 1.0f / 60);
+        ++frames;
+    }
+    std::size_t during = allocations.load() - before;
+    state.counters["tweens"] = Tweens;
+    state.counters["sequences"] = static_cast<double>(manager.Count());
+    state.counters["allocs_per_frame"] = static_cast<double>(during) / static_cast<double>(frames);
+    state.counters["allocs_total"] = static_cast<double>(during);
+}
+BENCHMARK(BM_TweenPhase1000)->Unit(benchmark::kMicrosecond);
+
+// The same, through whole engine frames (the scene walk of the 52 nodes included).
+void BM_EngineFrameWithTweens1000(benchmark::State& state) {
+    engine::Engine engine;
+    Build(engine);
+    for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60);
+    std::size_t before = allocations.load();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine.RunFrame(1.0f / 60);
+        ++frames;
+    }
+    std::size_t during = allocations.load() - before;
+    state.counters["allocs_per_frame"] = static_cast<double>(during) / static_cast<double>(frames);
+}
+BENCHMARK(BM_EngineFrameWithTweens1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
