@@ -82,7 +82,7 @@ void ScrollRect::OnBeginDrag(PointerEvent& event) {
     dragging_ = true;
     velocity_ = 0;
     dragStartOffset_ = Offset();
-    dragStartPointer_ = event.position.y;
+    dragStartPointer_ = event.pressPosition.y;  // the content follows the finger from the press
     lastOffset_ = dragStartOffset_;
     event.used = true;
 }

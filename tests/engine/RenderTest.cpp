@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <memory>
+
+#include "UiTestScene.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ViewGroup.h"
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+struct Surface {
+    SDL_Surface* s;
+    explicit Surface(SDL_Surface* surface) : s(surface) {}
+    ~Surface() { SDL_FreeSurface(s); }
+    SDL_Color At(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+Uint32 Rgb(SDL_Surface* s, int r, int g, int b) { return SDL_MapRGBA(s->format, Uint8(r), Uint8(g), Uint8(b), 255); }
+
+// A picture with four coloured quadrants (red, green / blue, white from the top-left).
+std::shared_ptr<engine::Sprite> Quadrants(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    int h = size / 2;
+    SDL_Rect q[4] = {{0, 0, h, h}, {h, 0, h, h}, {0, h, h, h}, {h, h, h, h}};
+    SDL_FillRect(s, &q[0], Rgb(s, 255, 0, 0));
+    SDL_FillRect(s, &q[1], Rgb(s, 0, 255, 0));
+    SDL_FillRect(s, &q[2], Rgb(s, 0, 0, 255));
+    SDL_FillRect(s, &q[3], Rgb(s, 255, 255, 255));
+    return engine::Sprite::FromSurface(s, "quadrants");
+}
+
+class RenderTest : public testsupport::UiTestScene {
+protected:
+    Surface Shot() {
+        Frames(1);
+        return Surface(display->GetRenderer().ReadPixels());
+    }
+};
+
+TEST_F(RenderTest, FixedSceneMatchesAnIndependentlyFilledReference) {
+    display->SetBackground({0, 0, 0, 1});
+    Box(Root(), "Red", {-100, 150}, {100, 80}, {1, 0, 0, 1});
+    Node* veil = Box(Root(), "Veil", {-50, 150}, {100, 80}, {0, 0, 1, 1});  // over the red's right half
+    veil->AddComponent<engine::ViewGroup>()->SetAlpha(0.5f);
+    Box(*veil, "Inside", {0, 0}, {20, 20}, {0, 1, 0, 1});  // takes the group's opacity too
+    Box(Root(), "Hidden", {100, -100}, {50, 50}, {1, 1, 1, 1})->SetActive(false);
+    Node* clip = Root().AddChild("Clip");
+    clip->SetAnchoredPosition({100, 100});
+    clip->SetSize({60, 60});
+    clip->AddComponent<engine::RectClip>();
+    Box(*clip, "Clipped", {30, 0}, {60, 60}, {1, 1, 0, 1});  // right half outside the clip
+    Node* picture = Root().AddChild("Picture");
+    picture->SetAnchoredPosition({0, -150});
+    picture->SetSize({100, 100});
+    picture->AddComponent<engine::Image>(Quadrants(100));  // one texel per pixel: no filtering blur
+
+    // The same picture made with filled rectangles, in screen pixels (centre 200, 300).
+    Surface ref(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(ref.s, nullptr, Rgb(ref.s, 0, 0, 0));
+    auto fill = [&](int x, int y, int w, int h, int r, int g, int b) {
+        SDL_Rect rect{x, y, w, h};
+        SDL_FillRect(ref.s, &rect, Rgb(ref.s, r, g, b));
+    };
+    fill(50, 110, 100, 80, 255, 0, 0);         // red at x 50..150, y 110..190
+    fill(100, 110, 50, 80, 128, 0, 128);       // half blue over red
+    fill(150, 110, 50, 80, 0, 0, 128);         // half blue over black
+    fill(300, 170, 30, 60, 255, 255, 0);       // the clipped square's left half (clip spans 270..330)
+    fill(150, 400, 50, 50, 255, 0, 0);
+    fill(200, 400, 50, 50, 0, 255, 0);
+    fill(150, 450, 50, 50, 0, 0, 255);
+    fill(200, 450, 50, 50, 255, 255, 255);
+    // The green square over the veil: half green over (half blue over red, or over black).
+    fill(140, 140, 10, 20, 64, 128, 64);
+    fill(150, 140, 10, 20, 0, 128, 64);
+
+    Surface shot = Shot();
+    int bad = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            SDL_Color a = shot.At(x, y), b = ref.At(x, y);
+            int diff = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            bad += diff > 8;
+        }
+    }
+    // Edges of filtered sprites may differ by a pixel row; the shapes may not.
+    EXPECT_LT(bad, 600) << "pixels differing from the reference";
+    // Spot checks that say what went wrong.
+    SDL_Color hidden = shot.At(300, 400);
+    EXPECT_EQ(hidden.r + hidden.g + hidden.b, 0) << "inactive node drawn";
+    SDL_Color outside = shot.At(345, 200);
+    EXPECT_EQ(outside.r + outside.g, 0) << "drawn outside its clip";
+}
+
+TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, Rgb(s, 255, 0, 0));
+    SDL_Rect centre{10, 10, 10, 10};
+    SDL_FillRect(s, &centre, Rgb(s, 0, 255, 0));
+    auto sprite = std::make_shared<engine::Sprite>(engine::Texture::FromSurface(s), engine::Rect{}, Vec2{0.5f, 0.5f},
+                                                   engine::SpriteBorder{10, 10, 10, 10});
+    Node* panel = Root().AddChild("Panel");
+    panel->SetSize({200, 100});  // screen x 100..300, y 250..350
+    auto* image = panel->AddComponent<engine::Image>(sprite);
+    image->SetType(engine::Image::Type::Sliced);
+    Surface shot = Shot();
+    struct Probe {
+        int x, y;
+        bool green;
+    };
+    for (Probe p : {Probe{200, 300, true}, Probe{115, 265, true}, Probe{285, 335, true}, Probe{105, 255, false},
+                    Probe{295, 345, false}, Probe{200, 254, false}, Probe{104, 300, false}}) {
+        SDL_Color c = shot.At(p.x, p.y);
+        EXPECT_EQ(c.g > 200 && c.r < 50, p.green) << p.x << "," << p.y;
+        EXPECT_EQ(c.r > 200 && c.g < 50, !p.green) << p.x << "," << p.y;
+    }
+
+    image->SetType(engine::Image::Type::Simple);  // stretched: the border grows to a third
+    Surface stretched = Shot();
+    EXPECT_GT(stretched.At(115, 300).r, 200);
+}
+
+TEST_F(RenderTest, SpritesOfOneSheetDrawInOneCallAndTextIsTintedFromOneRaster) {
+    auto sheet = Quadrants(8);
+    for (int i = 0; i < 20; ++i) {
+        Node* card = Root().AddChild("Card");
+        card->SetAnchoredPosition({static_cast<float>(i * 7 - 70), 0});
+        card->SetLocalEulerAngles({0, static_cast<float>(i * 3), static_cast<float>(i * 10)});
+        card->SetLocalScale({1.5f, 0.75f, 1});
+        card->AddComponent<engine::Image>(sheet)->SetColor({1, 1, 1, 0.5f + static_cast<float>(i) * 0.02f});
+    }
+    Frames(1);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 1);
+
+    Node* label = Root().AddChild("Label");
+    label->SetAnchoredPosition({0, 200});
+    label->SetSize({300, 60});
+    auto* text = label->AddComponent<engine::Text>("Tripeaks 123", 40);
+    text->SetColor({1, 0, 0, 1});
+    Surface red = Shot();
+    std::size_t rasters = display->Text().RasterCount();
+    text->SetColor({0, 0, 1, 1});
+    Surface blue = Shot();
+    EXPECT_EQ(display->Text().RasterCount(), rasters) << "a colour change reuses the raster";
+    // Looser checks for text: some pixels lit in the label's box, in its colour.
+    int redLit = 0, blueLit = 0, outside = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            bool inBox = x >= 50 && x < 350 && y >= 70 && y < 130;
+            if (inBox) {
+                redLit += red.At(x, y).r > 128 && red.At(x, y).b < 64;
+                blueLit += blue.At(x, y).b > 128 && blue.At(x, y).r < 64;
+            } else if (y < 200) {
+                outside += red.At(x, y).r > 32;
+            }
+        }
+    }
+    EXPECT_GT(redLit, 300);
+    EXPECT_GT(blueLit, 300);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
