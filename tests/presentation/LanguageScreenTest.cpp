@@ -1,0 +1,145 @@
+// One screen drawn headless in each of the first five languages: a settings panel made
+// from a template, its texts looked up in the shipped tables and drawn by the real text
+// system. Each run writes <build>/screenshots/language-<name>.png; the test checks that
+// every label shows its language's text, that each character has a glyph in the face it
+// was drawn with, and that the labels left ink in the frame.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Display.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/FileRequestQueue.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateInstantiator.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "presentation/LanguageManager.h"
+#include "presentation/LanguageText.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tripeaks::MySystemLanguage;
+
+const char* const SettingsScreen = R"({"format": 1, "root": {"name": "settings", "size": [520, 900],
+  "children": [
+    {"name": "Title", "position": [0, 400], "size": [480, 70],
+     "components": [{"type": "Text", "key": "设置", "fontSize": 44, "align": "center"}]},
+    {"name": "Sound", "position": [0, 300], "size": [480, 56], "components": [{"type": "Text", "key": "音效", "fontSize": 30}]},
+    {"name": "Lock", "position": [0, 230], "size": [480, 56], "components": [{"type": "Text", "key": "锁定屏幕方向", "fontSize": 30}]},
+    {"name": "WinAni", "position": [0, 160], "size": [480, 56], "components": [{"type": "Text", "key": "胜利动画", "fontSize": 30}]},
+    {"name": "AutoHint", "position": [0, 90], "size": [480, 56], "components": [{"type": "Text", "key": "自动提示", "fontSize": 30}]},
+    {"name": "LeftHand", "position": [0, 20], "size": [480, 56], "components": [{"type": "Text", "key": "左手模式", "fontSize": 30}]},
+    {"name": "AutoHide", "position": [0, -50], "size": [480, 56], "components": [{"type": "Text", "key": "自动隐藏菜单", "fontSize": 30}]},
+    {"name": "Layouts", "position": [0, -120], "size": [480, 56], "components": [{"type": "Text", "key": "牌局布局", "fontSize": 30}]},
+    {"name": "Statistics", "position": [0, -190], "size": [480, 56], "components": [{"type": "Text", "key": "统计", "fontSize": 30}]},
+    {"name": "Rules", "position": [0, -260], "size": [480, 56], "components": [{"type": "Text", "key": "游戏规则", "fontSize": 30}]},
+    {"name": "Privacy", "position": [0, -330], "size": [480, 56], "components": [{"type": "Text", "key": "隐私政策", "fontSize": 30}]},
+    {"name": "Guide", "position": [0, -410], "size": [480, 90],
+     "components": [{"type": "TextFit", "key": "点击比弃牌堆顶牌大一或小一的牌，把它移到弃牌堆上。花色无关紧要。", "fontSize": 22}]}]}})";
+
+struct Shown {
+    MySystemLanguage language;
+    const char* title;  // the expected text of "设置"
+};
+
+class LanguageScreenTest : public testsupport::EngineFixture, public ::testing::WithParamInterface<Shown> {
+protected:
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+
+    std::unique_ptr<engine::Display> display;
+    std::unique_ptr<engine::FileRequestQueue> files;
+    engine::ComponentRegistry registry;
+
+    void SetUp() override {
+        const fs::path built = fs::path(TRIPEAKS_BINARY_DIR) / "assets";
+        display = std::make_unique<engine::Display>(engine, nullptr, nullptr, Width, Height,
+                                                    fs::exists(built / "fonts") ? built : fs::path());
+        files = std::make_unique<engine::FileRequestQueue>(engine);
+        engine::RegisterEngineComponents(registry);
+        tripeaks::LanguageText::RegisterComponents(registry);
+    }
+    void TearDown() override {
+        files.reset();
+        display.reset();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(LanguageScreenTest, DrawsTheSettingsScreenWithEveryGlyph) {
+    ASSERT_TRUE(display->Ready());
+    tripeaks::LanguageManager::Settings settings;
+    settings.streamingAssets = std::string(TRIPEAKS_SOURCE_DIR) + "/assets";
+    settings.files = files.get();
+    auto* manager = Root().AddChild("Language")->AddComponent<tripeaks::LanguageManager>(std::move(settings));
+    manager->UpdateLoadLanguae(GetParam().language) || (manager->LoadLanguae(), true);
+    Frames(8);
+    ASSERT_TRUE(manager->HaveData());
+
+    std::string error;
+    const auto parsed = engine::Template::Parse(SettingsScreen, "settings", error);
+    ASSERT_TRUE(parsed) << error;
+    engine::Node* screen = engine::TemplateInstantiator(registry, {}).TryInstantiate(*parsed, Root(), error);
+    ASSERT_TRUE(screen) << error;
+    testsupport::LogCapture log;
+    Frames(6);  // texts set, the guide text's line-start passes run, the frame drawn
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+
+    const std::string name(tripeaks::MySystemLanguageName(GetParam().language));
+    EXPECT_EQ(screen->Find("Title")->GetComponent<engine::Text>()->GetText(), GetParam().title);
+    std::vector<engine::Text*> labels;
+    screen->GetComponentsInChildren(labels);
+    ASSERT_EQ(labels.size(), 12u);
+    for (engine::Text* label : labels) {
+        EXPECT_FALSE(label->GetText().empty()) << label->GetNode().Name();
+        for (const engine::TextLine& line : label->Layout().lines) {
+            for (const engine::TextRun& run : line.runs) {
+                for (char32_t c : run.codePoints) {
+                    if (c == U' ' || c == U'\n') continue;
+                    EXPECT_TRUE(display->Text().Fonts().Provides(run.face, c))
+                        << name << ": no glyph for U+" << std::hex << static_cast<unsigned>(c) << " in "
+                        << engine::FontFaceName(run.face) << " (" << label->GetNode().Name() << ")";
+                }
+            }
+        }
+    }
+
+    SDL_Surface* frame = display->GetRenderer().ReadPixels();
+    ASSERT_NE(frame, nullptr);
+    int lit = 0;
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        for (int x = 0; x < frame->w; ++x) {
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * frame->format->BytesPerPixel), frame->format, &r, &g, &b);
+            lit += r > 128;
+        }
+    }
+    SDL_FreeSurface(frame);
+    EXPECT_GT(lit, 3000) << "the labels drew hardly anything";
+
+    const fs::path shots = fs::path(TRIPEAKS_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    EXPECT_TRUE(display->Screenshot((shots / ("language-" + name + ".png")).string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstFive, LanguageScreenTest,
+                         ::testing::Values(Shown{MySystemLanguage::English, "Settings"},
+                                           Shown{MySystemLanguage::ChineseSimplified, "设置"},
+                                           Shown{MySystemLanguage::German, "Optionen"},
+                                           Shown{MySystemLanguage::Arabic, "الإعدادات"},
+                                           Shown{MySystemLanguage::Japanese, "設定"}),
+                         [](const auto& info) { return std::string(tripeaks::MySystemLanguageName(info.param.language)); });
+
+}  // namespace
