@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/AssetFiles.h"
 #include "engine/content/FileRequestQueue.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -95,6 +96,15 @@ void LanguageManager::HaveDataDo(std::function<void(LanguageManager&)> fun) {
     } else {
         haveDataCalls_.push_back(std::move(fun));
     }
+}
+
+std::vector<MySystemLanguage> LanguageManager::ShippedLanguages(const engine::AssetFiles& assets) {
+    std::vector<MySystemLanguage> found;
+    for (int value = 0; value < MySystemLanguageCount; ++value) {
+        const auto language = static_cast<MySystemLanguage>(value);
+        if (assets.Exists("Language/" + std::string(MySystemLanguageName(language)) + ".json")) found.push_back(language);
+    }
+    return found;
 }
 
 std::string LanguageManager::TablePath(MySystemLanguage language) const {

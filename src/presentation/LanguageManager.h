@@ -19,6 +19,7 @@
 #include "presentation/MySystemLanguage.h"
 
 namespace engine {
+class AssetFiles;
 class FileRequestQueue;
 }
 
@@ -76,6 +77,10 @@ public:
     void LoadLanguae();
     // Calls `fun` with this manager as soon as a table is present (now, if one is).
     void HaveDataDo(std::function<void(LanguageManager&)> fun);
+
+    // The languages whose table file is among `assets` (Language/<name>.json), in value
+    // order: a `languagelist` that grows with every table shipped.
+    static std::vector<MySystemLanguage> ShippedLanguages(const engine::AssetFiles& assets);
 
     // The path of a language's table file.
     std::string TablePath(MySystemLanguage language) const;

@@ -9,6 +9,7 @@
 #include "presentation/LanguageLinser_System.h"
 #include "presentation/LanguageManager.h"
 #include "LanguageTestSupport.h"
+#include "engine/content/AssetFiles.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -210,6 +211,19 @@ TEST_F(LanguageManagerTest, FaultsOfATableAreLoggedWithTheirLine) {
     EXPECT_EQ(manager.GetString("总共："), "Gesamt: ");
     EXPECT_TRUE(log.HasError("Language table German line 2: no string member \"value\""));
     EXPECT_TRUE(log.HasError("Language table German line 3: not a JSON object"));
+}
+
+TEST_F(LanguageManagerTest, ShippedLanguagesAreTheTablesInTheAssets) {
+    Write("Japanese", languagetest::Table({{"总共：", "合計："}}));
+    Write("german", languagetest::Table({}));  // named after no language
+    std::filesystem::remove(assets.Path() / "Language" / "German.json");
+    EXPECT_EQ(LanguageManager::ShippedLanguages(engine::AssetFiles(assets.Path())),
+              (std::vector<MySystemLanguage>{MySystemLanguage::English, MySystemLanguage::Japanese}));
+    const auto shipped =
+        LanguageManager::ShippedLanguages(engine::AssetFiles(std::filesystem::path(TRIPEAKS_SOURCE_DIR) / "assets"));
+    EXPECT_EQ(shipped, (std::vector<MySystemLanguage>{MySystemLanguage::Arabic, MySystemLanguage::English,
+                                                      MySystemLanguage::German, MySystemLanguage::Japanese,
+                                                      MySystemLanguage::ChineseSimplified}));
 }
 
 }  // namespace
