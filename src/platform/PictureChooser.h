@@ -1,0 +1,62 @@
+#pragma once
+// The desktop's gallery: a native file chooser run as a child process (zenity or
+// kdialog, the first one found on PATH), started with an argument vector, never
+// through a shell. It is polled once per frame and never blocks the game; its output
+// is an untrusted path, which is checked before anyone reads it.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tripeaks {
+
+struct ChooserProgram {
+    std::string executable;          // a name looked up on PATH, or an absolute path
+    std::vector<std::string> args;   // the arguments after the program name
+};
+
+class PictureChooser {
+public:
+    enum class State { Idle, Running, Picked, Cancelled, Failed };
+
+    // zenity, then kdialog, each asking for one PNG or JPEG picture.
+    static std::vector<ChooserProgram> DefaultPrograms(const std::string& title);
+    // The full path of `executable` when it can be run (absolute, or found on PATH).
+    static std::optional<std::string> FindProgram(const std::string& executable);
+    // The picked path from the chooser's output: one absolute path of a regular file
+    // on the first line, without control characters; none otherwise.
+    static std::optional<std::string> ParseOutput(const std::string& output);
+
+    explicit PictureChooser(std::vector<ChooserProgram> programs) : programs_(std::move(programs)) {}
+    ~PictureChooser();
+    PictureChooser(const PictureChooser&) = delete;
+    PictureChooser& operator=(const PictureChooser&) = delete;
+
+    // Starts the first program that exists; false (Failed) when none can be started.
+    // A chooser already open is closed first.
+    bool Start();
+    // Reads what the child wrote and notices its end; the state after it.
+    State Poll();
+    State GetState() const { return state_; }
+    // The picked path once the state is Picked.
+    const std::string& Path() const { return picked_; }
+    // Closes a running chooser (the child is ended and reaped).
+    void Cancel();
+    // True when any of the programs exists on this machine.
+    bool Available() const;
+
+private:
+    void Drain();
+    void Reap(bool kill);
+
+    std::vector<ChooserProgram> programs_;
+    State state_ = State::Idle;
+    pid_t child_ = -1;
+    int output_ = -1;
+    std::string buffer_;
+    std::string picked_;
+};
+
+}  // namespace tripeaks

@@ -1,0 +1,141 @@
+#include "platform/PictureImport.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+#include "engine/content/AssetFiles.h"
+
+namespace tripeaks {
+namespace {
+
+std::uint32_t Big32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+unsigned Big16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
+
+bool PngSize(std::string_view bytes, int& width, int& height) {
+    // Signature, then the IHDR chunk: length 13, "IHDR", width, height.
+    if (bytes.size() < 24) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (Big32(p + 8) != 13 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
+    std::uint32_t w = Big32(p + 16), h = Big32(p + 20);
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool JpegSize(std::string_view bytes, int& width, int& height) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t size = bytes.size(), at = 2;  // after the start-of-image marker
+    while (at + 4 <= size) {
+        if (p[at] != 0xFF) return false;
+        unsigned char marker = p[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        at += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (marker == 0xD9 || marker == 0xDA) return false;  // end, or scan data before any frame header
+        if (at + 2 > size) return false;
+        unsigned length = Big16(p + at);
+        if (length < 2 || at + length > size) return false;
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7) return false;
+            height = static_cast<int>(Big16(p + at + 3));
+            width = static_cast<int>(Big16(p + at + 5));
+            return width > 0 && height > 0;
+        }
+        at += length;
+    }
+    return false;
+}
+
+PictureImportResult Fail(PictureImportStatus status, std::string error) {
+    PictureImportResult result;
+    result.status = status;
+    result.error = std::move(error);
+    return result;
+}
+
+}  // namespace
+
+PictureKind PictureImport::Sniff(std::string_view bytes) {
+    static constexpr unsigned char Png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), Png, 8) == 0) return PictureKind::Png;
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF)
+        return PictureKind::Jpeg;
+    return PictureKind::Unknown;
+}
+
+bool PictureImport::ReadSize(std::string_view bytes, PictureKind kind, int& width, int& height) {
+    if (kind == PictureKind::Png) return PngSize(bytes, width, height);
+    if (kind == PictureKind::Jpeg) return JpegSize(bytes, width, height);
+    return false;
+}
+
+PictureImportResult PictureImport::FromBytes(std::string_view bytes, const std::filesystem::path& target) {
+    PictureKind kind = Sniff(bytes);
+    if (kind == PictureKind::Unknown) return Fail(PictureImportStatus::NotAPicture, "Picture import: not a PNG or JPEG file");
+    int width = 0, height = 0;
+    if (!ReadSize(bytes, kind, width, height))
+        return Fail(PictureImportStatus::NotAPicture, "Picture import: the picture's header is broken");
+    if (width > MaxSide || height > MaxSide)
+        return Fail(PictureImportStatus::TooLarge, "Picture import: " + std::to_string(width) + "x" +
+                                                       std::to_string(height) + " is larger than " +
+                                                       std::to_string(MaxSide) + "x" + std::to_string(MaxSide));
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
+        return Fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = nullptr;
+    if (source) {
+        decoded = kind == PictureKind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+        SDL_RWclose(source);
+    }
+    if (!decoded) return Fail(PictureImportStatus::Broken, std::string("Picture import: the picture does not decode: ") + IMG_GetError());
+    if (decoded->w != width || decoded->h != height) {
+        SDL_FreeSurface(decoded);
+        return Fail(PictureImportStatus::Broken, "Picture import: the picture does not match its header");
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return Fail(PictureImportStatus::Broken, std::string("Picture import: ") + SDL_GetError());
+
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::path temporary = target;
+    temporary += ".part";
+    bool written = IMG_SavePNG(rgba, temporary.string().c_str()) == 0;
+    SDL_FreeSurface(rgba);
+    if (written) std::filesystem::rename(temporary, target, ec);
+    if (!written || ec) {
+        std::filesystem::remove(temporary, ec);
+        return Fail(PictureImportStatus::WriteFailed, "Picture import: could not write " + target.string());
+    }
+    PictureImportResult result;
+    result.status = PictureImportStatus::Ok;
+    result.width = width;
+    result.height = height;
+    return result;
+}
+
+PictureImportResult PictureImport::FromFile(const std::filesystem::path& picked, const std::filesystem::path& target) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(picked, ec))
+        return Fail(PictureImportStatus::Unreadable, "Picture import: not a file: " + picked.string());
+    std::uintmax_t size = std::filesystem::file_size(picked, ec);
+    if (ec) return Fail(PictureImportStatus::Unreadable, "Picture import: cannot read " + picked.string());
+    if (size > MaxFileBytes) return Fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
+    engine::FileResult file = engine::AssetFiles::ReadPath(picked.string());
+    if (!file.Ok()) return Fail(PictureImportStatus::Unreadable, "Picture import: cannot read " + picked.string());
+    return FromBytes(file.bytes, target);
+}
+
+}  // namespace tripeaks

@@ -1,0 +1,51 @@
+#pragma once
+// Takes a picture the player picked (an untrusted file) into the user files folder.
+// Only PNG and JPEG are accepted, told by their first bytes, never by the file name;
+// the size is read from the header before anything is decoded, and pictures wider or
+// taller than 4096 pixels are refused; decoding uses only the PNG or the JPEG decoder
+// (never a loader that guesses among every format it knows). What is accepted is
+// written again as PNG under the fixed file name, through a temporary file and a
+// rename, so a failed import leaves the previous picture as it was. Nothing is written
+// for a refused file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tripeaks {
+
+enum class PictureKind { Unknown, Png, Jpeg };
+
+enum class PictureImportStatus {
+    Ok,
+    Unreadable,  // the picked file could not be read
+    NotAPicture, // neither PNG nor JPEG, or a broken header
+    TooLarge,    // wider or taller than MaxSide, or a file over MaxFileBytes
+    Broken,      // the header looked right but the picture does not decode
+    WriteFailed, // the user files folder could not take the file
+};
+
+struct PictureImportResult {
+    PictureImportStatus status = PictureImportStatus::Unreadable;
+    int width = 0;
+    int height = 0;
+    std::string error;  // the developer log line when not Ok
+    bool Ok() const { return status == PictureImportStatus::Ok; }
+};
+
+class PictureImport {
+public:
+    static constexpr int MaxSide = 4096;
+    static constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u;
+
+    // The kind told by the first bytes.
+    static PictureKind Sniff(std::string_view bytes);
+    // Width and height from the header alone; false when the header is broken.
+    static bool ReadSize(std::string_view bytes, PictureKind kind, int& width, int& height);
+    // Checks, decodes and re-encodes `bytes` as PNG at `target`.
+    static PictureImportResult FromBytes(std::string_view bytes, const std::filesystem::path& target);
+    // Reads the picked file (size-checked first) and imports it as FromBytes does.
+    static PictureImportResult FromFile(const std::filesystem::path& picked, const std::filesystem::path& target);
+};
+
+}  // namespace tripeaks

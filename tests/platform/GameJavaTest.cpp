@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "PictureFiles.h"
+#include "engine/app/EventPump.h"
+#include "engine/scene/Node.h"
+#include "platform/GameJava.h"
+#include "platform/PictureImport.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using tripeaks::ChooserProgram;
+using tripeaks::DesktopActivity;
+using tripeaks::GameJava;
+
+namespace {
+
+class ThemePanel : public engine::Component {};
+
+class GameJavaTest : public testsupport::EngineFixture {
+protected:
+    testsupport::LogCapture log;
+    testsupport::TempDir temp;
+    engine::EventPump events{engine};
+    std::vector<std::string> toasts;
+    std::vector<std::string> calls;
+
+    // A stand-in chooser: a script that prints `output` and leaves with `status`.
+    ChooserProgram Chooser(const std::string& output, int status = 0) {
+        std::filesystem::path script = temp.Path() / ("chooser" + std::to_string(scripts_++) + ".sh");
+        platformtest::WriteAll(script, "#!/bin/sh\nprintf '%s\\n' '" + output + "'\nexit " + std::to_string(status) + "\n");
+        chmod(script.c_str(), 0700);
+        return {script.string(), {}};
+    }
+
+    std::unique_ptr<GameJava> Bridge(std::vector<ChooserProgram> choosers) {
+        DesktopActivity activity;
+        activity.dataDir = temp.Path() / "data";
+        activity.engine = &engine;
+        activity.events = &events;
+        activity.choosers = std::move(choosers);
+        auto bridge = std::make_unique<GameJava>(activity);
+        bridge->SetToastSink([this](const std::string& text) { toasts.push_back(text); });
+        engine::Node* panel = Root().AddChild("theme");
+        auto* receiver = panel->AddComponent<ThemePanel>();
+        bridge->Messages().Register(*receiver, "DonwLoadBackground", [this] { calls.push_back("bg"); });
+        bridge->Messages().Register(*receiver, "DonwLoadCardBack", [this] { calls.push_back("cb"); });
+        return bridge;
+    }
+
+    // Frames until the chooser has answered (it is a real child process).
+    void WaitForChooser(GameJava& bridge) {
+        for (int i = 0; i < 3000 && bridge.PickPending(); ++i) {
+            Frames(1);
+            SDL_Delay(1);
+        }
+    }
+
+    std::filesystem::path Stored(const char* name) const { return temp.Path() / "data" / "files" / name; }
+
+private:
+    int scripts_ = 0;
+};
+
+TEST_F(GameJavaTest, APickedPictureIsStoredAndTheNamedMethodCalledBack) {
+    std::filesystem::path picked = temp.Path() / "Pictures" / "beach.jpg";
+    platformtest::WritePicture(picked, 300, 200, true);
+    auto bridge = Bridge({Chooser(picked.string())});
+    bool leaving = false;
+    bridge->SetLeavingHook([&] { leaving = true; });
+    bridge->OpenCam("DonwLoadBackground", "theme", "selectGameBg", 1080, 1920);
+    EXPECT_TRUE(leaving);
+    EXPECT_TRUE(calls.empty());  // the answer comes on a later frame
+    WaitForChooser(*bridge);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bg"}));
+    EXPECT_EQ(tripeaks::PictureImport::Sniff(platformtest::ReadAll(Stored(GameJava::USER_BG))),
+              tripeaks::PictureKind::Png);
+    EXPECT_TRUE(std::filesystem::exists(picked));  // the picked file itself is left alone
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(GameJavaTest, ACancelledOrUntrustworthyChooserChangesNothing) {
+    std::filesystem::path picked = temp.Path() / "p.png";
+    platformtest::WritePicture(picked, 10, 10);
+    const std::vector<ChooserProgram> choosers = {
+        Chooser(picked.string(), 1),                  // cancelled
+        Chooser("p.png"),                             // a relative path
+        Chooser(temp.Path().string()),                // a folder
+        Chooser(picked.string() + "\x1b[2J"),         // control characters
+    };
+    for (const ChooserProgram& chooser : choosers) {
+        auto bridge = Bridge({chooser});
+        bridge->OpenCam("DonwLoadCardBack", "theme", "selectCardBack", 170, 258);
+        WaitForChooser(*bridge);
+        EXPECT_FALSE(bridge->PickPending());
+        EXPECT_TRUE(calls.empty()) << chooser.executable;
+        EXPECT_FALSE(std::filesystem::exists(Stored(GameJava::USER_CB))) << chooser.executable;
+    }
+}
+
+TEST_F(GameJavaTest, APictureDroppedOnTheWindowAnswersThePick) {
+    auto bridge = Bridge({{"/nonexistent/chooser", {}}});
+    std::filesystem::path dropped = temp.Path() / "d.png";
+    platformtest::WritePicture(dropped, 64, 96);
+    auto drop = [&](const std::filesystem::path& path) {
+        SDL_Event event{};
+        event.type = SDL_DROPFILE;
+        event.drop.file = SDL_strdup(path.c_str());
+        events.Dispatch(event);
+    };
+    drop(dropped);  // nothing asked for yet: ignored
+    EXPECT_TRUE(calls.empty());
+    bridge->OpenCam("DonwLoadCardBack", "theme", "selectCardBack", 170, 258);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Drop a picture on the window"}));
+    drop(dropped);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cb"}));
+    EXPECT_TRUE(std::filesystem::exists(Stored(GameJava::USER_CB)));
+}
+
+TEST_F(GameJavaTest, ARefusedPictureShowsAToastAndWritesNothing) {
+    auto bridge = Bridge({{"/nonexistent/chooser", {}}});
+    std::filesystem::path big = temp.Path() / "big.png";
+    std::filesystem::path text = temp.Path() / "notes.png";
+    platformtest::WritePicture(big, 5000, 4);
+    platformtest::WriteAll(text, "just some words");
+    bridge->OpenCam("DonwLoadBackground", "theme", "selectGameBg", 1080, 1920);
+    toasts.clear();
+    EXPECT_FALSE(bridge->AcceptPicture(big.string()));
+    bridge->OpenCam("DonwLoadBackground", "theme", "selectGameBg", 1080, 1920);
+    EXPECT_FALSE(bridge->AcceptPicture(text.string()));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"This picture is too large. Choose one of at most 4096 x 4096 pixels.",
+                                                "Drop a picture on the window",
+                                                "This file is not a picture that can be used."}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(Stored(GameJava::USER_BG)));
+    EXPECT_FALSE(bridge->AcceptPicture(big.string()));  // no pick in progress
+}
+
+TEST_F(GameJavaTest, SaveNamesMapToFixedFileNames) {
+    EXPECT_EQ(GameJava::FileNameFor("selectGameBg"), "userdefined-background");
+    EXPECT_EQ(GameJava::FileNameFor("selectCardBack"), "userdefined_backcard");
+    EXPECT_EQ(GameJava::FileNameFor("avatar_2"), "avatar_2");
+    for (const char* bad : {"", "../prefs.db", "a/b", ".hidden", "x y"}) EXPECT_FALSE(GameJava::FileNameFor(bad)) << bad;
+    auto bridge = Bridge({});
+    bridge->OpenCam("DonwLoadBackground", "theme", "../prefs.db", 1, 1);
+    EXPECT_FALSE(bridge->PickPending());
+    EXPECT_TRUE(log.HasError("OpenCam: not a save name: ../prefs.db"));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <string>
+
+#include "PictureFiles.h"
+#include "platform/PictureImport.h"
+#include "support/TempDir.h"
+
+using tripeaks::PictureImport;
+using tripeaks::PictureImportStatus;
+using tripeaks::PictureKind;
+
+namespace {
+
+class PictureImportTest : public ::testing::Test {
+protected:
+    testsupport::TempDir temp;
+    std::filesystem::path Target() const { return temp.Path() / "files" / "userdefined-background"; }
+    std::string Png(int width, int height) {
+        std::filesystem::path path = temp.Path() / "made.png";
+        platformtest::WritePicture(path, width, height);
+        return platformtest::ReadAll(path);
+    }
+};
+
+TEST_F(PictureImportTest, PngAndJpegAreStoredAsPngUnderTheFixedName) {
+    for (bool jpeg : {false, true}) {
+        std::filesystem::path picked = temp.Path() / (jpeg ? "holiday.jpg" : "holiday.png");
+        platformtest::WritePicture(picked, 120, 80, jpeg);
+        auto result = PictureImport::FromFile(picked, Target());
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_EQ(result.width, 120);
+        EXPECT_EQ(result.height, 80);
+        std::string stored = platformtest::ReadAll(Target());
+        EXPECT_EQ(PictureImport::Sniff(stored), PictureKind::Png) << jpeg;
+        SDL_Surface* back = IMG_Load(Target().string().c_str());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->w, 120);
+        EXPECT_EQ(back->h, 80);
+        SDL_FreeSurface(back);
+        EXPECT_FALSE(std::filesystem::exists(Target().string() + ".part"));
+    }
+}
+
+TEST_F(PictureImportTest, RefusedFilesWriteNothingAndKeepThePreviousPicture) {
+    std::string png = Png(40, 30);
+    std::string huge = png;
+    huge.replace(16, 4, std::string("\x00\x01\x86\xA0", 4));  // IHDR width 100000
+    struct Case {
+        const char* what;
+        std::string bytes;
+        PictureImportStatus status;
+    };
+    const Case cases[] = {
+        {"text", "hello, this is not a picture", PictureImportStatus::NotAPicture},
+        {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", PictureImportStatus::NotAPicture},
+        {"empty", "", PictureImportStatus::NotAPicture},
+        {"png header only", png.substr(0, 12), PictureImportStatus::NotAPicture},
+        {"truncated png", png.substr(0, png.size() / 2), PictureImportStatus::Broken},
+        {"oversized header", huge, PictureImportStatus::TooLarge},
+        {"oversized picture", Png(4097, 8), PictureImportStatus::TooLarge},
+        {"jpeg without a frame", std::string("\xFF\xD8\xFF\xD9", 4), PictureImportStatus::NotAPicture},
+    };
+    platformtest::WriteAll(Target(), "previous");
+    for (const Case& c : cases) {
+        auto result = PictureImport::FromBytes(c.bytes, Target());
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_FALSE(result.error.empty()) << c.what;
+        EXPECT_EQ(platformtest::ReadAll(Target()), "previous") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Target().string() + ".part")) << c.what;
+    }
+    EXPECT_TRUE(PictureImport::FromBytes(Png(4096, 2), Target()).Ok());  // the limit itself is allowed
+}
+
+TEST_F(PictureImportTest, SizesAreReadFromTheHeaders) {
+    std::filesystem::path jpeg = temp.Path() / "p.jpg";
+    platformtest::WritePicture(jpeg, 33, 17, true);
+    int width = 0, height = 0;
+    EXPECT_TRUE(PictureImport::ReadSize(platformtest::ReadAll(jpeg), PictureKind::Jpeg, width, height));
+    EXPECT_EQ(width, 33);
+    EXPECT_EQ(height, 17);
+    EXPECT_TRUE(PictureImport::ReadSize(Png(5, 9), PictureKind::Png, width, height));
+    EXPECT_EQ(width, 5);
+    EXPECT_EQ(height, 9);
+    // A segment length running past the end of the file.
+    EXPECT_FALSE(PictureImport::ReadSize(std::string("\xFF\xD8\xFF\xE0\x7F\xFF", 6), PictureKind::Jpeg, width, height));
+}
+
+TEST_F(PictureImportTest, APickedFolderOrMissingFileIsUnreadable) {
+    EXPECT_EQ(PictureImport::FromFile(temp.Path(), Target()).status, PictureImportStatus::Unreadable);
+    EXPECT_EQ(PictureImport::FromFile(temp.Path() / "gone.png", Target()).status, PictureImportStatus::Unreadable);
+    EXPECT_FALSE(std::filesystem::exists(Target()));
+}
+
+}  // namespace
