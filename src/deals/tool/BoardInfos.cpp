@@ -21,13 +21,25 @@ const std::vector<BoardInfo>* BoardInfos::List(int layout) const {
 }
 
 std::string BoardInfos::ToJson() const {
-    const nlohmann::json j{{"board0", board0}, {"board1", board1}, {"board2", board2}, {"board3", board3}};
+    // Keys in the order of the record's fields.
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (int k = 0; k < 4; ++k) {
+        auto& list = j["board" + std::to_string(k)] = nlohmann::ordered_json::array();
+        for (const BoardInfo& info : *List(k)) {
+            nlohmann::ordered_json entry;
+            entry["layout"] = info.layout;
+            entry["board"] = info.board;
+            entry["actions"] = info.actions;
+            list.push_back(std::move(entry));
+        }
+    }
     return j.dump();
 }
 
 std::optional<BoardInfos> BoardInfos::FromJson(std::string_view text) {
     try {
         const auto j = nlohmann::json::parse(text);
+        if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a BoardInfos document is an object", &j);
         BoardInfos infos;
         for (int k = 0; k < 4; ++k) {
             const auto found = j.find("board" + std::to_string(k));
