@@ -7,6 +7,7 @@
 #include "TableFixture.h"
 #include "data/DataManager.h"
 #include "data/DataReportRecorder.h"
+#include "engine/input/PointerInput.h"
 #include "engine/tween/Tween.h"
 
 namespace tripeaks::test {
@@ -343,6 +344,49 @@ TEST_F(CardTest, ATouchOnACardStopsTheHintAndOnlyThePictureTakesTouches) {
     EXPECT_FALSE(card->GetShadow()->RaycastTarget());
     card->SetRaycastTarget(false);
     EXPECT_FALSE(card->GetImage()->RaycastTarget());
+}
+
+class CardInputTest : public CardTest {
+protected:
+    // A click at a table point (origin at the screen centre, y up) through the real
+    // pointer path: the front-most picture under it takes it.
+    void Click(engine::Vec2 table) {
+        Root().Rect().size = kScreen;
+        const int x = static_cast<int>(kScreen.x / 2 + table.x), y = static_cast<int>(kScreen.y / 2 - table.y);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.which = 0;
+            e.button.x = x;
+            e.button.y = y;
+            input.HandleEvent(e);
+        }
+        input.Dispatch(Root());
+    }
+    static constexpr engine::Vec2 kScreen{1080.0f, 1920.0f};
+    engine::PointerInput input{[] { return kScreen; }};
+};
+
+TEST_F(CardInputTest, TheCardDrawnOnTopTakesTheTap) {
+    Deal(Ordered(), 0);
+    // Position 18 overlaps the lower half of position 9, which it covers.
+    const engine::Vec3 open = gh.Pos(18), covered = gh.Pos(9);
+    Click({(open.x + covered.x) / 2, (open.y + covered.y) / 2});
+    ASSERT_EQ(controller.played.size(), 1u);
+    EXPECT_EQ(controller.played[0], gh[18]);
+    EXPECT_EQ(table.stopHints, 1) << "the touch going down stops the hint";
+    // Above the open row only the covered card is hit: nothing happens.
+    Click({covered.x, covered.y + table.cardSize.y * 0.4f});
+    EXPECT_EQ(controller.played.size(), 1u);
+    EXPECT_EQ(controller.draws, 0);
+    // The visible edge of the bottom stock card draws.
+    Click({sh.Pos(0).x - table.cardSize.x * 0.45f, sh.Pos(0).y});
+    EXPECT_EQ(controller.draws, 1);
+    // A picture that takes no touches lets the tap through to nothing.
+    gh[18]->SetRaycastTarget(false);
+    Click({open.x, open.y - table.cardSize.y * 0.4f});
+    EXPECT_EQ(controller.played.size(), 1u);
 }
 
 }  // namespace
