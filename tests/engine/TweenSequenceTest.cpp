@@ -155,6 +155,21 @@ TEST_F(TweenSequenceTest, AMemberMustBeANewTopLevelTween) {
     EXPECT_TRUE(log.HasError("A sequence has no easing of its own; set the easing of its members"));
 }
 
+TEST_F(TweenSequenceTest, ASequenceIsNotChangedFromItsOwnMembersCallbacks) {
+    testsupport::LogCapture log;
+    SequenceHandle seq = Tween::Sequence();
+    seq.Append(Tween::MoveX(node, 10, 0.1f).OnComplete([&] {
+        seq.Append(Tween::MoveY(node, 10, 0.1f));
+        seq.AppendCallback(Note("late"));
+    }));
+    for (int i = 0; i < 20; ++i) seq.AppendCallback(Note("callback"));  // room for a reallocation
+    Frames(20);
+    EXPECT_EQ(log.CountError("A sequence cannot be changed from the callbacks of its own members"), 2);
+    EXPECT_EQ(journal.size(), 20u);
+    // The refused tween is not lost: it played as a tween of its own.
+    EXPECT_EQ(node.LocalPosition().y, 10);
+}
+
 TEST_F(TweenSequenceTest, AMemberWhoseTargetIsDestroyedStopsButTheSequenceGoesOn) {
     engine::Node& doomed = *Root().AddChild("doomed");
     SequenceHandle seq = Tween::Sequence();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "TweenTestSupport.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
 #include "support/LogCapture.h"
 
@@ -133,11 +135,11 @@ TEST_F(TweenTweenerTest, PathRunsAtUniformSpeedThroughEveryWaypoint) {
     ExpectVec(node.LocalPosition(), {10, 10, 0});
 }
 
-TEST_F(TweenTweenerTest, FadesAndTintsOfGraphicsAndViewGroups) {
-    auto* image = node.AddComponent<tweentest::Swatch>();
+TEST_F(TweenTweenerTest, FadesAndTintsOfImagesTextsAndViewGroups) {
+    auto* image = node.AddComponent<engine::Image>();
     auto* group = node.AddComponent<engine::ViewGroup>();
     engine::Node& other = *Root().AddChild("text");
-    auto* text = other.AddComponent<tweentest::Swatch>();
+    auto* text = other.AddComponent<engine::Text>("label");
     image->SetColor({0.2f, 0.4f, 0.6f, 1});
     text->SetColor({1, 1, 1, 1});
     Tween::Fade(*image, 0, 1.0f).SetEase(Ease::Linear);

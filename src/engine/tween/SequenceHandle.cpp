@@ -16,6 +16,10 @@ SequenceHandle& SequenceHandle::Add(Where where, float time, const TweenRef& mem
         Log::Error("A tween that is gone cannot join a sequence");
         return *this;
     }
+    if (sequence->IsWalking()) {
+        Log::Error("A sequence cannot be changed from the callbacks of its own members");
+        return *this;
+    }
     for (TweenBase* p = sequence; p; p = p->Parent()) {
         if (p == child) {
             Log::Error("A sequence cannot contain itself");

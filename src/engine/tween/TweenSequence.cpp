@@ -1,11 +1,27 @@
 #include "engine/tween/TweenSequence.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Counts a walk over the member list for as long as it lasts.
+class WalkGuard {
+public:
+    explicit WalkGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~WalkGuard() { --depth_; }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
 
 void TweenSequence::Append(std::unique_ptr<TweenBase> child) { Place(LoopDuration(), std::move(child)); }
 
@@ -16,6 +32,7 @@ void TweenSequence::Insert(double time, std::unique_ptr<TweenBase> child) {
 }
 
 void TweenSequence::AppendInterval(double seconds) {
+    if (RefuseWhileWalking()) return;
     if (!(seconds >= 0)) {
         Log::Error("A sequence interval must not be negative");
         return;
@@ -28,14 +45,21 @@ void TweenSequence::AppendInterval(double seconds) {
 void TweenSequence::AppendCallback(Callback callback) { InsertCallback(LoopDuration(), std::move(callback)); }
 
 void TweenSequence::InsertCallback(double time, Callback callback) {
-    if (!callback) return;
+    if (!callback || RefuseWhileWalking()) return;
     time = std::max(0.0, time);
     minEnd_ = std::max(minEnd_, time);
     PlaceEntry({time, nullptr, std::make_shared<const Callback>(std::move(callback))});
 }
 
+bool TweenSequence::RefuseWhileWalking() const {
+    if (!IsWalking()) return false;
+    Log::Error("A sequence cannot be changed from the callbacks of its own members");
+    return true;
+}
+
 void TweenSequence::Place(double time, std::unique_ptr<TweenBase> child) {
     if (!child) return;
+    assert(!IsWalking() && "the handle refuses members while the sequence walks them");
     child->AttachTo(this);
     if (child->Loops() < 0) {
         Log::Error("A tween inside a sequence cannot loop endlessly; it plays once");
@@ -85,6 +109,7 @@ void TweenSequence::ResetState() {
 }
 
 void TweenSequence::RenderContent(double contentTime, const TweenStep& step) {
+    WalkGuard guard(walking_);
     bool forward = contentTime >= contentPos_;
     if (forward) {
         for (Entry& e : entries_) {
@@ -120,6 +145,7 @@ void TweenSequence::Visit(Entry& entry, double contentTime, bool forward, const 
 }
 
 void TweenSequence::RewindContent(const TweenStep& step) {
+    WalkGuard guard(walking_);
     TweenStep silent = step;
     silent.fire = false;
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {

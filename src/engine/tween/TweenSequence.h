@@ -17,7 +17,8 @@ class TweenSequence final : public TweenBase {
 public:
     TweenSequence() = default;
 
-    // Each takes ownership of a tween that has not started and belongs to nothing else.
+    // Each takes ownership of a tween that has not started and belongs to nothing else
+    // (and not while the sequence walks its members: see IsWalking).
     void Append(std::unique_ptr<TweenBase> child);
     void Join(std::unique_ptr<TweenBase> child);
     void Insert(double time, std::unique_ptr<TweenBase> child);
@@ -31,6 +32,9 @@ public:
     void SetEase(Ease ease) override;
     void ResetState() override;
     std::size_t ChildCount() const { return entries_.size(); }
+    // True while its members are being rendered (their callbacks run): the member list
+    // is not changed then, and adding logs an error.
+    bool IsWalking() const { return walking_ > 0; }
 
 private:
     struct Entry {
@@ -40,6 +44,7 @@ private:
     };
 
     void Place(double time, std::unique_ptr<TweenBase> child);
+    bool RefuseWhileWalking() const;
     void PlaceEntry(Entry entry);
     void RenderContent(double contentTime, const TweenStep& step) override;
     void RewindContent(const TweenStep& step) override;
@@ -52,6 +57,7 @@ private:
     double lastStart_ = 0;        // start of the tween added last (for Join)
     double minEnd_ = 0;           // the end that intervals and callbacks reach
     double contentPos_ = -1;      // content time rendered last; -1 before the start
+    int walking_ = 0;
     mutable double duration_ = 0;
     mutable bool dirty_ = false;
 };
