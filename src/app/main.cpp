@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptDriver.h"
+#include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
 #include "app/PlayerServices.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     tripeaks::PlayerServices player(app);
     auto layoutTest = tripeaks::LayoutTestView::FromOptions(app, player.Data());
     if (layoutTest && !layoutTest->Ready()) return 2;
+    auto gallery = tripeaks::GalleryView::FromOptions(app);
+    if (gallery && !gallery->Ready()) return 2;
     if (options->script.empty()) return app.Run();
     // The script drives the real input path, one command per frame or more.
     engine::ScriptDriver script(app.GetEngine(), app.Events(), app.GetDisplay());
