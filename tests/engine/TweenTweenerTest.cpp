@@ -135,6 +135,31 @@ TEST_F(TweenTweenerTest, PathRunsAtUniformSpeedThroughEveryWaypoint) {
     ExpectVec(node.LocalPosition(), {10, 10, 0});
 }
 
+TEST_F(TweenTweenerTest, RelativeTweensEndAtAnOffsetFromWhereTheyStarted) {
+    // A sideways shake as a looping sequence of offsets: +10, -20, +10, twice.
+    node.SetLocalPosition({100, 50, 0});
+    engine::SequenceHandle shake = Tween::Sequence().SetLoops(2);
+    shake.Append(Tween::MoveX(node, 10, 0.1f).SetRelative());
+    shake.Append(Tween::MoveX(node, -20, 0.2f).SetRelative());
+    shake.Append(Tween::MoveX(node, 10, 0.1f).SetRelative());
+    Frames(6);
+    EXPECT_NEAR(node.LocalPosition().x, 110, 1e-3f);
+    Frames(12);
+    EXPECT_NEAR(node.LocalPosition().x, 90, 1e-3f);
+    Frames(30);
+    EXPECT_NEAR(node.LocalPosition().x, 100, 1e-3f);
+    EXPECT_EQ(node.LocalPosition().y, 50);
+
+    engine::Node& walker = *Root().AddChild("walker");
+    walker.SetLocalPosition({5, 5, 0});
+    float value = 2;
+    Tween::Path(walker, {{10, 0, 0}, {10, 10, 0}}, 0.5f).SetRelative();
+    Tween::Float([&] { return value; }, [&](float v) { value = v; }, 3, 0.5f).SetRelative();
+    Frames(30);
+    ExpectVec(walker.LocalPosition(), {15, 15, 0});
+    EXPECT_EQ(value, 5);
+}
+
 TEST_F(TweenTweenerTest, FadesAndTintsOfImagesTextsAndViewGroups) {
     auto* image = node.AddComponent<engine::Image>();
     auto* group = node.AddComponent<engine::ViewGroup>();

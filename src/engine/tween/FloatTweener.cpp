@@ -11,7 +11,10 @@ FloatTweener::FloatTweener(Getter getter, Setter setter, float to, float duratio
     if (!setter_) Log::Error("A float tween needs a setter; it only keeps time");
 }
 
-void FloatTweener::Startup() { from_ = getter_ ? getter_() : to_; }
+void FloatTweener::Startup() {
+    from_ = getter_ ? getter_() : to_;
+    if (Relative()) to_ = from_ + to_;
+}
 
 void FloatTweener::Apply(float progress) {
     if (setter_) setter_(Mix(from_, to_, Eased(progress)));

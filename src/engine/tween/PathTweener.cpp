@@ -17,6 +17,8 @@ PathTweener::PathTweener(Node& node, std::vector<Vec3> waypoints, float duration
 
 void PathTweener::Startup() {
     points_[0] = node_->LocalPosition();
+    if (Relative())
+        for (std::size_t i = 1; i < points_.size(); ++i) points_[i] = points_[i] + points_[0];
     cumulative_.clear();
     float length = 0;
     cumulative_.push_back(0);

@@ -11,6 +11,7 @@ TransformTweener::TransformTweener(Node& node, Property property, Vec3 to, std::
 
 void TransformTweener::Startup() {
     from_ = property_ == Property::Position ? node_->LocalPosition() : node_->LocalScale();
+    if (Relative()) to_ = from_ + to_;
 }
 
 void TransformTweener::Apply(float progress) {

@@ -58,6 +58,9 @@ public:
     void SetDelay(float seconds);
     float Delay() const { return delay_; }
     virtual void SetEase(Ease ease);
+    // On: the end value is an offset from the start value (moves, scales, paths, floats).
+    void SetRelative(bool on) { relative_ = on; }
+    bool Relative() const { return relative_; }
     void SetAutoKill(bool on) { autoKill_ = on; }
     bool AutoKill() const { return autoKill_; }
     void SetTimeScaleIndependent(bool on) { independent_ = on; }
@@ -214,6 +217,7 @@ private:
     bool deferredPlay_ = false;
 
     bool autoKill_ = true;
+    bool relative_ = false;
     bool independent_ = false;
     bool playing_ = true;
     bool started_ = false;     // start values read

@@ -25,6 +25,9 @@ public:
     // Waits `seconds` before starting; inside a sequence it moves the start (set it
     // before adding the tween).
     Self& SetDelay(float seconds) { return Set([&](TweenBase& t) { t.SetDelay(seconds); }); }
+    // On: the end value (the waypoints of a path) is an offset from where the value
+    // stands when the tween starts. Moves, scales, paths and floats.
+    Self& SetRelative(bool on = true) { return Set([&](TweenBase& t) { t.SetRelative(on); }); }
     // Off: the tween is kept when it completes so it can be restarted.
     Self& SetAutoKill(bool on) { return Set([&](TweenBase& t) { t.SetAutoKill(on); }); }
     // On: runs on unscaled time, ignoring the engine's time scale.
