@@ -25,6 +25,10 @@ public:
     // Drives `lm`, which must outlive this object.
     LanguageLinser_System(LanguageManager& lm, LocaleSource locale);
 
+    // The device bridge's codes (MyAndroidJava), asked each time they are needed, so a
+    // changed system language is seen on return to the foreground.
+    static LocaleSource FromBridge();
+
     // The device's language by its codes (Unknown for a code no language has).
     MySystemLanguage CurrentLanguange() const;
 

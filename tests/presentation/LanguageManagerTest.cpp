@@ -9,6 +9,7 @@
 #include "presentation/LanguageLinser_System.h"
 #include "presentation/LanguageManager.h"
 #include "LanguageTestSupport.h"
+#include "platform/MyAndroidJava.h"
 #include "engine/content/AssetFiles.h"
 #include "support/LogCapture.h"
 
@@ -224,6 +225,26 @@ TEST_F(LanguageManagerTest, ShippedLanguagesAreTheTablesInTheAssets) {
     EXPECT_EQ(shipped, (std::vector<MySystemLanguage>{MySystemLanguage::Arabic, MySystemLanguage::English,
                                                       MySystemLanguage::German, MySystemLanguage::Japanese,
                                                       MySystemLanguage::ChineseSimplified}));
+}
+
+TEST_F(LanguageManagerTest, TheBridgesLanguageOverrideSelectsTheTable) {
+    struct Case {
+        const char* lang;
+        MySystemLanguage expected;
+    };
+    for (const Case& c : {Case{"de", MySystemLanguage::German}, Case{"zh-TW", MySystemLanguage::ChineseTW},
+                          Case{"zh_HK.UTF-8", MySystemLanguage::ChineseHK}, Case{"ar-EG", MySystemLanguage::Arabic},
+                          Case{"in", MySystemLanguage::Indonesian}}) {
+        tripeaks::DesktopActivity activity;
+        activity.lang = c.lang;
+        tripeaks::MyAndroidJava::Install(std::make_unique<tripeaks::MyAndroidJava>(activity));
+        LanguageManager& manager = Manager();
+        EXPECT_EQ(LanguageLinser_System(manager, LanguageLinser_System::FromBridge()).CurrentLanguange(), c.expected)
+            << c.lang;
+        manager.GetNode().Destroy();
+        Frames(1);
+    }
+    tripeaks::MyAndroidJava::ResetInstance();
 }
 
 }  // namespace
