@@ -9,6 +9,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "presentation/AdaptiveController.h"
 #include "rules/ActionType.h"
 #include "rules/Card.h"
@@ -83,8 +84,8 @@ void Game::Awake() {
 
 void Game::OnDestroy() {
     // Hint chains call back into this object: none may outlive it.
-    engine::Tween::Kill("Hint");
-    if (context.adaptive && layoutToken) context.adaptive->RemoveLinser(layoutToken);
+    if (engine::TweenManager::HasInstance()) engine::Tween::Kill("Hint");
+    if (AdaptiveController* adaptive = adaptiveRef.Get(); adaptive && layoutToken) adaptive->RemoveLinser(layoutToken);
     layoutToken = 0;
     if (instance == this) instance = nullptr;
 }
@@ -98,6 +99,7 @@ void Game::MakeCards() {
 }
 
 void Game::Init() {
+    adaptiveRef = context.adaptive;
     if (context.adaptive && !layoutToken)
         layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
     deals->Init();
@@ -315,7 +317,7 @@ void Game::Undo() {
 // ---------------------------------------------------------------- screen
 
 engine::Vec2 Game::ScreenSize() const {
-    if (context.adaptive) return {context.adaptive->ScreenWidth(), context.adaptive->ScreenHeight()};
+    if (const AdaptiveController* adaptive = context.adaptive) return {adaptive->ScreenWidth(), adaptive->ScreenHeight()};
     if (engine::Screen* screen = engine::Screen::Instance()) return screen->Size();
     return {1080.0f, 1920.0f};
 }

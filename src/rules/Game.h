@@ -29,6 +29,7 @@
 
 namespace tripeaks {
 
+class AdaptiveController;
 class Card;
 class DataReportRecorder;
 
@@ -233,6 +234,8 @@ private:
 
     HintCardPool hintCards;
     GameHints hints;
+    // The adaptive layout this listens to (it may go first when the scene ends).
+    engine::WeakRef<AdaptiveController> adaptiveRef;
     int layoutToken = 0;
 };
 
