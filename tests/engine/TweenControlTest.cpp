@@ -101,6 +101,17 @@ TEST_F(TweenControlTest, AKeptTweenCanBeRestartedRewoundAndSentAnywhere) {
     EXPECT_EQ(completes, 2);
 }
 
+TEST_F(TweenControlTest, GotoTheEndOfAnAutoKilledTweenRemovesItWithoutCompleting) {
+    TweenHandle t = Tween::MoveX(node, 10, 1.0f).OnComplete(Note("complete")).OnKill(Note("kill"));
+    t.Goto(1.0f);
+    EXPECT_EQ(node.LocalPosition().x, 10);
+    EXPECT_TRUE(t.IsComplete());
+    EXPECT_FALSE(t.IsPlaying());
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"kill@1"}));
+    EXPECT_FALSE(t.IsValid());
+}
+
 TEST_F(TweenControlTest, CompleteJumpsToTheEndAndFiresEverythingStillOwed) {
     SequenceHandle inner = Tween::Sequence();
     inner.Append(Tween::ScaleX(node, 2, 0.5f).OnComplete(Note("inner member")));

@@ -258,7 +258,12 @@ void TweenBase::Tick(float seconds) {
         KillQuietly();
         return;
     }
-    if (!playing_ || complete_) return;
+    if (complete_) {
+        // Sent to its end by Goto: an auto-killed tween goes now (it was not completed).
+        if (autoKill_) Kill();
+        return;
+    }
+    if (!playing_) return;
     double dt = seconds > 0 ? seconds : 0;
     if (delayLeft_ > 0) {
         if (dt < delayLeft_) {
