@@ -74,6 +74,14 @@ TEST_F(UiTest, InterfaceRootWorksInLayerUnits) {
     full->SetSize({0, 0});
     engine::Rect r = RectLayout::ScreenBounds(*full);
     ExpectNear({r.width, r.height}, {400, 600}, "stretched to the screen");
+
+    // A point 100 layer units right of the centre is 50 pixels right on the table.
+    Node* button = ui->AddChild("Button");
+    button->SetAnchoredPosition({100, 0});
+    Node* table = Root().AddChild("Table");
+    table->SetAnchoredPosition({0, 20});
+    ExpectNear(RectLayout::TransformPoint(*button, {0, 0}, *table), {50, -20}, "interface to table");
+    ExpectNear(RectLayout::TransformPoint(*table, {50, -20}, *button), {0, 0}, "and back");
 }
 
 TEST_F(UiTest, ViewGroupOpacityMultipliesDownTheTree) {
@@ -146,6 +154,18 @@ TEST_F(ToggleGroupTest, SwitchingOffWhenAllowedAndLeavingTheGroup) {
     toggles[1]->GetNode().Destroy();
     Frames(1);
     EXPECT_TRUE(group->ActiveToggles().empty());
+}
+
+TEST_F(UiTest, AGroupThatMayNotBeEmptyStartsWithItsFirstToggleOn) {
+    auto* group = Root().AddChild("Group")->AddComponent<engine::ToggleGroup>();
+    std::vector<engine::Toggle*> toggles;
+    for (int i = 0; i < 2; ++i) {
+        toggles.push_back(Root().AddChild("T")->AddComponent<engine::Toggle>());
+        toggles.back()->SetGroup(group);
+    }
+    Frames(1);
+    EXPECT_TRUE(toggles[0]->IsOn());
+    EXPECT_FALSE(toggles[1]->IsOn());
 }
 
 class ScrollTest : public UiTest {

@@ -48,11 +48,24 @@ Affine RectLayout::RootToScreen(Vec2 screenSize) {
 }
 
 Affine RectLayout::ToScreen(const Node& node) {
+    const Node* root = &node;
+    while (root->Parent()) root = root->Parent();
+    return RootToScreen(root->Rect().size) * ToRoot(node);
+}
+
+Vec2 RectLayout::TransformPoint(const Node& from, Vec2 point, const Node& to) {
+    Vec2 screen = ToScreen(from).Apply(point);
+    Vec2 local = point;
+    ToScreen(to).InverseApply2D(screen, local);
+    return local;
+}
+
+Affine RectLayout::ToRoot(const Node& node) {
     std::vector<const Node*> chain;
     for (const Node* n = &node; n; n = n->Parent()) chain.push_back(n);
     const Node* root = chain.back();
     Vec2 size = root->Rect().size;
-    Affine m = RootToScreen(size);
+    Affine m;
     Vec2 pivot{0.5f, 0.5f};
     for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
         m = m * LocalMatrix(**it, size, pivot);

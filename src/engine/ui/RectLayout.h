@@ -25,6 +25,11 @@ public:
     static Affine LocalMatrix(const Node& node, Vec2 parentSize, Vec2 parentPivot);
     // Node space to screen pixels (y down from the top-left), composed from the root.
     static Affine ToScreen(const Node& node);
+    // Node space to root units (pixels, y up from the screen centre): the table layer's.
+    static Affine ToRoot(const Node& node);
+    // A point of `from`'s space in `to`'s space (flying a card between containers);
+    // the point itself when `to` is seen edge-on.
+    static Vec2 TransformPoint(const Node& from, Vec2 point, const Node& to);
     // The root's transform: root units (y up from the screen centre) to pixels.
     static Affine RootToScreen(Vec2 screenSize);
     // The screen-aligned bounding box of the node's rectangle, in pixels.

@@ -64,6 +64,11 @@ void Text::Draw(DrawContext& context) {
     const Affine& m = context.toScreen;
     Vec2 corners[4] = {m.Apply(Vec2{left, top}), m.Apply(Vec2{left + w, top}), m.Apply(Vec2{left + w, top - h}),
                        m.Apply(Vec2{left, top - h})};
+    if (m.m[0][1] == 0 && m.m[1][0] == 0) {
+        // Upright text lands on whole pixels, so the filter does not blur its glyphs.
+        Vec2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
+        for (Vec2& c : corners) c = c + shift;
+    }
     Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     context.renderer.Quad(raster.texture.get(), corners, uv, tint);
 }

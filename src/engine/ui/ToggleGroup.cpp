@@ -33,6 +33,16 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
+void ToggleGroup::Start() {
+    if (allowSwitchOff_ || AnyTogglesOn()) return;
+    for (auto& t : toggles_) {
+        if (Toggle* toggle = t.Get()) {
+            toggle->SetIsOn(true);
+            return;
+        }
+    }
+}
+
 void ToggleGroup::SetAllTogglesOff() {
     auto copy = toggles_;
     for (auto& t : copy) {

@@ -19,6 +19,8 @@ public:
     bool AnyTogglesOn() const { return !ActiveToggles().empty(); }
     void SetAllTogglesOff();
     const std::vector<WeakRef<Toggle>>& Toggles() const { return toggles_; }
+    // A group that may not be empty switches its first toggle on when none is.
+    void Start() override;
 
 private:
     friend class Toggle;
