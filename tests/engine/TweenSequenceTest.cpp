@@ -116,6 +116,28 @@ TEST_F(TweenSequenceTest, RestartLoopsRunTheMembersFromTheirStartEachTime) {
     EXPECT_EQ(node.LocalPosition().y, 10);
 }
 
+TEST_F(TweenSequenceTest, GotoAcrossLoopsSetsEveryMemberRightWithoutCallbacks) {
+    SequenceHandle seq = Tween::Sequence().Paused();
+    seq.Append(Tween::MoveX(node, 10, 0.5f).SetEase(Ease::Linear).OnComplete(Note("x done")));
+    seq.Append(Tween::MoveY(node, 10, 0.5f).SetEase(Ease::Linear));
+    seq.InsertCallback(0.6f, Note("callback"));
+    seq.SetLoops(3, LoopType::Restart);
+    struct Case {
+        float time, x, y;
+    };
+    // Forwards into a later loop, back into an earlier one, to the end and back to 0.
+    const Case cases[] = {{1.25f, 5, 0}, {0.75f, 10, 5}, {2.9f, 10, 8}, {3.0f, 10, 10}, {2.1f, 2, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        seq.Goto(c.time);
+        EXPECT_NEAR(node.LocalPosition().x, c.x, 1e-3f) << "at " << c.time;
+        EXPECT_NEAR(node.LocalPosition().y, c.y, 1e-3f) << "at " << c.time;
+        EXPECT_NEAR(seq.Elapsed(), c.time, 1e-5f);
+    }
+    EXPECT_TRUE(journal.empty());
+    Frames(5);
+    EXPECT_EQ(node.LocalPosition().x, 0);  // still paused
+}
+
 TEST_F(TweenSequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     SequenceHandle seq = Tween::Sequence();
     seq.Append(Tween::MoveX(node, 10, 0.5f).SetEase(Ease::Linear));
