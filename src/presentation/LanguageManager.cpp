@@ -61,16 +61,19 @@ void LanguageManager::AddOnLanguageChange(Listener fun) {
 }
 
 void LanguageManager::OnLanguageChange() {
-    // Listeners may add listeners; those wait for the next load. Listeners of destroyed
-    // owners are dropped after the walk.
+    // Listeners may add listeners (those wait for the next load) and may even call this
+    // again; the list only shrinks, dropping the listeners of destroyed owners, once the
+    // outermost walk is over.
+    ++walking_;
     const std::size_t count = onLanguageChange.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Registered& listener = onLanguageChange[i];
-        if (listener.owned && !listener.owner.IsAlive()) continue;
-        Listener call = listener.fun;  // the vector may grow while it runs
+    for (std::size_t i = 0; i < count && i < onLanguageChange.size(); ++i) {
+        if (onLanguageChange[i].owned && !onLanguageChange[i].owner.IsAlive()) continue;
+        Listener call = onLanguageChange[i].fun;  // the list may grow while it runs
         if (call) call();
     }
-    std::erase_if(onLanguageChange, [](const Registered& l) { return l.owned && !l.owner.IsAlive(); });
+    if (--walking_ == 0) {
+        std::erase_if(onLanguageChange, [](const Registered& l) { return l.owned && !l.owner.IsAlive(); });
+    }
 }
 
 bool LanguageManager::UpdateLoadLanguae(MySystemLanguage newl) {

@@ -110,6 +110,7 @@ private:
     std::optional<std::unordered_map<std::string, std::string>> englishInfo;
     bool englishTried_ = false;
     std::vector<Registered> onLanguageChange;
+    int walking_ = 0;  // depth of OnLanguageChange calls under way
     std::vector<std::function<void(LanguageManager&)>> haveDataCalls_;
     std::unordered_set<std::string> loggedKeys_;
     engine::RoutineHandle loading_;

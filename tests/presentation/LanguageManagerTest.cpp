@@ -174,6 +174,30 @@ TEST_F(LanguageManagerTest, ListenersOfDestroyedOwnersAreNotCalled) {
     EXPECT_EQ(lateCalls, 1);
 }
 
+TEST_F(LanguageManagerTest, AListenerMayRefreshEveryoneAgainWhileOwnersGo) {
+    LanguageManager& manager = Manager();
+    std::vector<engine::Node*> owners;
+    int calls = 0;
+    bool nested = false;
+    manager.AddOnLanguageChange([&] {  // runs before the owned listeners below
+        if (nested) return;
+        nested = true;
+        owners[0]->Destroy();
+        owners[1]->Destroy();
+        Frames(1);  // gone now
+        manager.OnLanguageChange();
+    });
+    for (int i = 0; i < 4; ++i) {
+        owners.push_back(Root().AddChild("Owner" + std::to_string(i)));
+        manager.AddOnLanguageChange([&calls] { ++calls; }, owners.back()->Handle());
+    }
+    manager.OnLanguageChange();
+    EXPECT_EQ(calls, 2 + 2);  // the two living owners, in the nested walk and in the outer one
+    calls = 0;
+    manager.OnLanguageChange();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(LanguageManagerTest, HaveDataDoWaitsForTheFirstTable) {
     LanguageManager& manager = Manager();
     int calls = 0;
