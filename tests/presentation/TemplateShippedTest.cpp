@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GalleryView.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/BundleLibrary.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/TemplateInstantiator.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Toggle.h"
+#include "presentation/AdaptiveElementTemplate.h"
+#include "presentation/LanguageText.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+// A node the game's code looks up in a shipped template, and what it must carry.
+struct Needed {
+    std::string bundle;
+    std::string templateName;
+    std::string path;
+    std::string kind;  // "Button", "Toggle", "GridLayout" or "" (any node)
+};
+
+// Every lookup by name the code makes in a shipped template. A panel that finds a
+// control by name adds its line here, so a renamed node in a template fails this test
+// instead of the panel at run time.
+std::vector<Needed> NamesTheCodeAsksFor() {
+    return {
+        {"gallery", "Gallery", tripeaks::GalleryView::FacesGrid, "GridLayout"},
+        {"gallery", "Gallery", tripeaks::GalleryView::SmallGrid, "GridLayout"},
+    };
+}
+
+bool Carries(const engine::Node& node, const std::string& kind) {
+    if (kind.empty()) return true;
+    if (kind == "Button") return node.GetComponent<engine::Button>() != nullptr;
+    if (kind == "Toggle") return node.GetComponent<engine::Toggle>() != nullptr;
+    if (kind == "GridLayout") return node.GetComponent<engine::GridLayout>() != nullptr;
+    ADD_FAILURE() << "unknown kind " << kind;
+    return false;
+}
+
+class TemplateShippedTest : public testsupport::EngineFixture {
+protected:
+    std::filesystem::path assets = std::filesystem::path(TRIPEAKS_BINARY_DIR) / "assets";
+    engine::ComponentRegistry registry;
+
+    void SetUp() override {
+        if (!std::filesystem::is_directory(assets / "Bundle")) GTEST_SKIP() << "the content is not built";
+        // Every layer that adds component types registers them here too.
+        engine::RegisterEngineComponents(registry);
+        tripeaks::RegisterAdaptiveComponents(registry);
+        tripeaks::LanguageText::RegisterComponents(registry);
+    }
+};
+
+TEST_F(TemplateShippedTest, EveryShippedTemplateMakesACopyWithTheNamesTheCodeAsksFor) {
+    testsupport::LogCapture log;
+    engine::BundleLibrary library{engine::AssetFiles(assets)};
+    engine::TemplateInstantiator instantiator(registry, [&](std::string_view ref, std::string& error) {
+        return library.TrySpriteByRef(ref, error);
+    });
+    std::vector<Needed> needed = NamesTheCodeAsksFor();
+    std::vector<bool> found(needed.size(), false);
+    int templates = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "Bundle")) {
+        const std::string name = entry.path().filename().string();
+        engine::Bundle* bundle = library.Load(name);
+        ASSERT_TRUE(bundle) << name;
+        for (const auto& listed : bundle->Manifest().templates) {
+            ++templates;
+            auto parsed = bundle->LoadTemplate(listed.name);
+            ASSERT_TRUE(parsed) << name << "/" << listed.name;
+            engine::Node* copy = instantiator.Instantiate(*parsed, Root());
+            ASSERT_TRUE(copy) << name << "/" << listed.name << ": " << (log.Errors().empty() ? "" : log.Errors().back());
+            for (std::size_t i = 0; i < needed.size(); ++i) {
+                if (needed[i].bundle != name || needed[i].templateName != listed.name) continue;
+                found[i] = true;
+                engine::Node* node = copy->Find(needed[i].path);
+                EXPECT_TRUE(node) << name << "/" << listed.name << " has no node " << needed[i].path;
+                if (node) {
+                    EXPECT_TRUE(Carries(*node, needed[i].kind)) << needed[i].path << " is no " << needed[i].kind;
+                }
+            }
+            copy->Destroy();
+        }
+    }
+    for (std::size_t i = 0; i < needed.size(); ++i)
+        EXPECT_TRUE(found[i]) << "template " << needed[i].templateName << " of bundle " << needed[i].bundle
+                              << " is asked for but not shipped";
+    EXPECT_GT(templates, 0);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+}  // namespace
