@@ -1,0 +1,36 @@
+#pragma once
+// What the game states work with: the game core, the player data, the adaptive layout
+// and the parts they call out to. Nothing here is owned; the scene controller fills it
+// and keeps every part alive as long as the states.
+
+namespace engine {
+class Object;
+}
+
+namespace tripeaks {
+
+class AdaptiveController;
+class DataManager;
+class Game;
+class IFlowAds;
+class IFlowAnalytics;
+class IFlowDaily;
+class IFlowHud;
+class IFlowPanels;
+class IWinCelebration;
+
+struct FlowContext {
+    Game* game = nullptr;
+    DataManager* data = nullptr;
+    AdaptiveController* adaptive = nullptr;
+    IFlowPanels* panels = nullptr;
+    IFlowHud* hud = nullptr;
+    IWinCelebration* celebration = nullptr;
+    IFlowDaily* daily = nullptr;
+    IFlowAds* ads = nullptr;
+    IFlowAnalytics* analytics = nullptr;
+    // Hosts delayed calls: they end quietly with it.
+    const engine::Object* host = nullptr;
+};
+
+}  // namespace tripeaks
