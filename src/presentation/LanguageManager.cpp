@@ -13,6 +13,21 @@ namespace tripeaks {
 
 LanguageManager* LanguageManager::Instance = nullptr;
 
+LanguageManager::Settings LanguageManager::GameSettings(const engine::AssetFiles& assets,
+                                                        engine::FileRequestQueue& files) {
+    Settings settings;
+    settings.languagelist = ShippedLanguages(assets);
+    settings.defaultLanguage = MySystemLanguage::English;
+    settings.templateKeys = {
+        "总共：", "本月：", "分数:", "时间:", "移动:", "金币不足", "是否观看一个短视频来获取60金币？",
+        "花费金币购买此商品？", "您确定要退出吗？", "您确定重置统计记录吗？", "安装Google Play游戏以使用排行榜",
+        "安装Google Play游戏以使用成就", "请开启权限后重试", "授权", "取消_权限", "点我进入游戏！", "回来玩纸牌吧",
+    };
+    settings.streamingAssets = assets.Root().string();
+    settings.files = &files;
+    return settings;
+}
+
 LanguageManager::LanguageManager(Settings settings)
     : settings_(std::move(settings)), currentLanguage(settings_.defaultLanguage) {
     if (!Instance) Instance = this;

@@ -45,6 +45,10 @@ public:
         engine::FileRequestQueue* files = nullptr;
     };
 
+    // The game's settings: every table present in `assets`, English as the default, the
+    // keys the program looks up directly as `templateKeys`, reads through `files`.
+    static Settings GameSettings(const engine::AssetFiles& assets, engine::FileRequestQueue& files);
+
     // The manager; becomes `Instance` if it is the first one alive.
     explicit LanguageManager(Settings settings);
     ~LanguageManager() override;

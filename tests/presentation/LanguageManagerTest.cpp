@@ -251,6 +251,19 @@ TEST_F(LanguageManagerTest, ShippedLanguagesAreTheTablesInTheAssets) {
                                                       MySystemLanguage::ChineseSimplified}));
 }
 
+TEST_F(LanguageManagerTest, TheGameSettingsReadTheShippedTables) {
+    const engine::AssetFiles shipped(std::filesystem::path(TRIPEAKS_SOURCE_DIR) / "assets");
+    auto* manager = Root().AddChild("Game")->AddComponent<LanguageManager>(LanguageManager::GameSettings(shipped, files));
+    EXPECT_EQ(manager->DefaultLanguage(), MySystemLanguage::English);
+    deviceLanguage = "ja";
+    Device(*manager).InitLoadLanguange();
+    Settle();
+    EXPECT_EQ(manager->GetString(0), "合計：");
+    EXPECT_EQ(manager->GetString(2), "スコア：{0}");
+    EXPECT_EQ(manager->TemplateKeys().size(), 17u);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(LanguageManagerTest, TheBridgesLanguageOverrideSelectsTheTable) {
     struct Case {
         const char* lang;
