@@ -11,7 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "presentation/AdaptiveController.h"
 #include "rules/Card.h"
+#include "rules/GameTableFit.h"
 
 namespace tripeaks {
 namespace {
@@ -105,26 +107,15 @@ void LayoutTestView::AddBackground(float width, float height) {
 }
 
 void LayoutTestView::Fit(float width, float height) {
+    // The game core's own fitting, with the canvas of the landscape screen layout.
     const bool leftHanded = data->SettingLeftHandMode();
-    engine::Vec3 fitted;
-    float stockShare = 0.46f;
-    if (width < height) {
-        // Portrait: the full width, higher up on tall screens.
-        const float k = width / height <= 0.7f ? 0.22f : 0.40f;
-        fitted = gh.ResetPos({0.0f, height * k}, width);
-    } else {
-        // Landscape, for a reference canvas of 1920 x 1080 units with a side strip of
-        // 200 units and the middle tableau proportions of every layout.
-        const float uw = 1920.0f, uh = 1080.0f;
-        const float strip = 200.0f / uw * width;
-        const float d = 0.7f;
-        const engine::Vec2 o{leftHanded ? strip / 2.0f : -strip / 2.0f, (0.5f - 90.0f / uh - 0.05f) * height};
-        fitted = gh.ResetPos(o, (1.0f - 228.0f / uh) / d * height - strip);
-        stockShare = 0.5f - 270.0f / uw;
-    }
+    const float scale = AdaptiveController::DefaultLayouts()[2].Scale(width, height);
+    const GameTableFit::Result fit =
+        GameTableFit::Compute(width, height, width / scale, height / scale, layout, leftHanded);
+    const engine::Vec3 fitted = gh.ResetPos(fit.origin, fit.width);
     cardSize = {fitted.x, fitted.y};
     ch.ResetPos({0.0f, fitted.z, 0.0f});
-    sh.ResetPos(width, ch.Pos(), stockShare, cardSize.x, leftHanded);
+    sh.ResetPos(width, ch.Pos(), fit.stockShare, cardSize.x, leftHanded);
     for (Card* card : cards) card->RestCardSize();
 }
 
