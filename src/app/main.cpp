@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptDriver.h"
+#include "app/DesktopBridge.h"
 #include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
 #include "app/PlayerServices.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
     engine::Application app(*options);
     if (!app.Ready()) return 1;
+    tripeaks::DesktopBridge bridge(app);
     tripeaks::PlayerServices player(app);
     auto layoutTest = tripeaks::LayoutTestView::FromOptions(app, player.Data());
     if (layoutTest && !layoutTest->Ready()) return 2;
