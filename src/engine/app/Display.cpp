@@ -33,7 +33,7 @@ Display::Display(Engine& engine, EventPump* events, SDL_Window* window, int widt
     renderer_ = window ? Renderer::ForWindow(window) : Renderer::Headless(screen_->Width(), screen_->Height());
     input_ = std::make_unique<PointerInput>([this] { return screen_->Size(); });
     if (renderer_) drawer_ = std::make_unique<SceneDrawer>(*renderer_, text_.get());
-    if (!window) screen_->SetNeverSleep(true);
+    if (window) screen_->SetNeverSleep(true);  // the display stays awake while playing
     screen_->OnResized().AddListener([this](int w, int h) {
         if (renderer_) renderer_->Resize(w, h);
     });
@@ -67,6 +67,14 @@ void Display::DrawFrame() {
     drawer_->Draw(engine_.GetScene().Root());
     renderer_->EndFrame();
     text_->EndFrame();
+}
+
+bool Display::Screenshot(const std::string& path) {
+    if (!renderer_) return false;
+    if (!renderer_->Windowed()) return renderer_->SavePng(path);
+    renderer_->CaptureAtEndFrame(path);
+    DrawFrame();
+    return renderer_->LastCaptureOk();
 }
 
 void Display::Resize(int width, int height) {

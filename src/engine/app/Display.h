@@ -45,8 +45,9 @@ public:
     void SetBackground(Color color) { background_ = color; }
     // Draws the scene now (the draw phase calls this every frame).
     void DrawFrame();
-    // Saves the last drawn frame; false (and a log line) on failure.
-    bool Screenshot(const std::string& path) { return renderer_->SavePng(path); }
+    // Saves the last drawn frame (a window draws it again to read it before showing);
+    // false (and a log line) on failure.
+    bool Screenshot(const std::string& path);
     // A new screen size: the window's (in window pixels) or the simulated one.
     void Resize(int width, int height);
     bool Headless() const { return window_ == nullptr; }

@@ -156,6 +156,10 @@ void Renderer::ApplyClip() {
 void Renderer::EndFrame() {
     Flush();
     batchTexture_ = nullptr;
+    if (!capturePath_.empty()) {
+        captureOk_ = SavePng(capturePath_);
+        capturePath_.clear();
+    }
     if (window_) SDL_RenderPresent(renderer_.get());
     else SDL_RenderFlush(renderer_.get());
 }

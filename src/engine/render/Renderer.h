@@ -55,8 +55,13 @@ public:
     int DrawCalls() const { return drawCalls_; }
     // The last frame's pixels as an RGBA32 surface (caller owns it).
     SDL_Surface* ReadPixels() const;
-    // Saves the last frame as PNG; false (and a log line) on failure.
+    // Saves the last frame as PNG; false (and a log line) on failure. A window's frame
+    // is gone once shown: there, ask with CaptureAtEndFrame before drawing it.
     bool SavePng(const std::string& path) const;
+    // The next EndFrame saves the frame before showing it; the result is LastCaptureOk.
+    void CaptureAtEndFrame(std::string path) { capturePath_ = std::move(path); }
+    bool LastCaptureOk() const { return captureOk_; }
+    bool Windowed() const { return window_ != nullptr; }
 
 private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
@@ -73,6 +78,8 @@ private:
     Texture* batchTexture_ = nullptr;
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
+    std::string capturePath_;
+    bool captureOk_ = false;
 };
 
 }  // namespace engine
