@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -30,7 +31,6 @@
 namespace engine {
 
 class TweenBase;
-class TweenManager;
 
 // The context of one render pass down the tree.
 struct TweenStep {
@@ -137,7 +137,6 @@ public:
     // Forgets that it was rendered (after a silent rewind): it starts afresh.
     virtual void ResetState();
     void AttachTo(TweenBase* parent) { parent_ = parent; }
-    void SetManager(TweenManager* manager) { manager_ = manager; }
     // Tells the parent chain that a duration changed.
     void TimingChanged();
     // Whether anything fires at this node's boundaries (start, loop and completion
@@ -197,7 +196,6 @@ private:
     void RunDeferred();
 
     TweenBase* parent_ = nullptr;
-    TweenManager* manager_ = nullptr;
     const Object* target_ = nullptr;
     ObjectHandle targetHandle_;
     std::string tag_;

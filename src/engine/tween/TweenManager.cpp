@@ -35,7 +35,6 @@ void TweenManager::OnDestroy() {
 }
 
 TweenBase* TweenManager::Add(std::unique_ptr<TweenBase> tween) {
-    tween->SetManager(this);
     pending_.push_back(std::move(tween));
     return pending_.back().get();
 }

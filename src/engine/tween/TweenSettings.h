@@ -4,6 +4,7 @@
 // On a handle whose tween is gone they do nothing.
 
 #include <string>
+#include <utility>
 
 #include "engine/tween/TweenRef.h"
 
