@@ -1,5 +1,6 @@
 #include "ui/ResoucesManager.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "engine/content/BundleLibrary.h"
 #include "engine/render/Sprite.h"
 
 namespace tripeaks {
@@ -125,6 +127,32 @@ TEST_F(ResoucesManagerTest, CardBacksAndTheirShadowComeFromTheCardBackBundle) {
     res.UnloadCardBackBundle();
     EXPECT_TRUE(scheduled.empty());
     EXPECT_NE(res.GetCardBack(1), nullptr);
+}
+
+TEST(ResoucesManagerBundles, TheBuiltCardBundlesHoldEveryPictureTheStoreTakes) {
+    const std::filesystem::path assets = std::filesystem::path(TRIPEAKS_BINARY_DIR) / "assets";
+    if (!std::filesystem::exists(assets / "Bundle" / "cardfront0" / "manifest.json"))
+        GTEST_SKIP() << "the content has not been built into " << assets;
+    engine::BundleLibrary library{engine::AssetFiles(assets)};
+    ResoucesManager::LibrarySource source(library);
+    testsupport::LogCapture log;
+    ResoucesManager res(source, nullptr, 1);
+    res.LoadCardBack();
+    res.LoadCardFront(0);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    for (int id = 0; id < 52; ++id) {
+        ASSERT_NE(res.GetCardFront(id, 0), nullptr) << id;
+        EXPECT_EQ(res.GetCardFront(id, 0)->Size(), (engine::Vec2{308, 484})) << id;
+    }
+    ASSERT_NE(res.GetCardShadow(0), nullptr);
+    ASSERT_NE(res.GetCardBack(0), nullptr);
+    ASSERT_NE(res.GetCardBackShadow(), nullptr);
+    // The shadows are drawn at 1.02 card widths by 163/152 card heights.
+    EXPECT_EQ(res.GetCardShadow(0)->Size(), (engine::Vec2{314, 519}));
+    EXPECT_EQ(res.GetCardBackShadow()->Size(), (engine::Vec2{314, 519}));
+    // Unloaded bundles leave the pictures usable.
+    EXPECT_EQ(library.Find("cardfront0"), nullptr);
+    EXPECT_NE(res.GetCardFront(7, 0)->GetTexture(), nullptr);
 }
 
 }  // namespace
