@@ -174,6 +174,19 @@ TEST_F(TweenControlTest, ControlsCalledFromATweensOwnCallbacksTakeEffectAfterIts
     EXPECT_EQ(node.LocalPosition().y, 10);
 }
 
+TEST_F(TweenControlTest, KillingASequenceFromAMembersCallbackStopsItThere) {
+    SequenceHandle seq = Tween::Sequence();
+    seq.Append(Tween::MoveX(node, 10, 0.1f).OnComplete([&] { seq.Kill(); }));
+    seq.AppendCallback(Note("after the kill"));
+    seq.Append(Tween::MoveY(node, 10, 0.1f));
+    seq.OnComplete(Note("complete")).OnKill(Note("kill"));
+    engine.RunFrame(1.0f);  // one frame past everything
+    EXPECT_EQ(journal, (std::vector<std::string>{"kill@1"}));
+    EXPECT_EQ(node.LocalPosition().x, 10);
+    EXPECT_EQ(node.LocalPosition().y, 0);
+    EXPECT_FALSE(seq.IsValid());
+}
+
 TEST_F(TweenControlTest, TagsAndIdsKillOrCompleteGroupsAtOnce) {
     engine::Node& a = *Root().AddChild("a");
     engine::Node& b = *Root().AddChild("b");
