@@ -41,6 +41,8 @@ TEST_F(ContentBundleTest, ABundleKnowsItsAssetsAndCutsItsSprites) {
     ASSERT_TRUE(red);
     EXPECT_EQ(red->Size(), (engine::Vec2{32, 32}));
     EXPECT_EQ(bundle->LoadSheet("UI@half")->Scale(), 0.5f);
+    // Borders are given in full-resolution pixels; a half sheet's sprite keeps atlas pixels.
+    EXPECT_EQ(bundle->LoadSprite("UI@half", "blue")->Border(), (engine::SpriteBorder{2, 5, 4, 3}));
     EXPECT_EQ(bundle->LoadSheet("UI"), bundle->LoadSheet("UI"));  // decoded once
     EXPECT_EQ(bundle->LoadFile("points.txt").bytes, "1 2 3");
     EXPECT_TRUE(log.Errors().empty());

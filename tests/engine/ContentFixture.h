@@ -54,8 +54,8 @@ public:
             "frames": {"red": {"rect": [0, 0, 32, 32], "pivot": [0.5, 0.5]},
                        "blue": {"rect": [32, 0, 32, 32], "pivot": [0.5, 0.5], "border": [4, 6, 8, 10]}}})");
         Write("Bundle/ui/UI@half.png", Png(32, 16));
-        Write("Bundle/ui/UI@half.json", R"({"format": 1, "image": "UI@half.png", "size": [32, 16],
-            "frames": {"red": {"rect": [0, 0, 16, 16]}, "blue": {"rect": [16, 0, 16, 16]}}})");
+        Write("Bundle/ui/UI@half.json", R"({"format": 1, "image": "UI@half.png", "size": [32, 16], "scale": 0.5,
+            "frames": {"red": {"rect": [0, 0, 16, 16]}, "blue": {"rect": [16, 0, 16, 16], "border": [4, 6, 8, 10]}}})");
         Write("Bundle/ui/points.txt", "1 2 3");
         std::string entries = R"({"name": "box", "file": "templates/box.json"})";
         Write("Bundle/ui/templates/box.json", R"({"format": 1, "root": {"name": "box", "size": [10, 20],

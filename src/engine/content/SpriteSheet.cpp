@@ -48,6 +48,15 @@ std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::Parse
         error = "the frame list has no frames";
         return std::nullopt;
     }
+    // Pixels of the atlas per full-resolution pixel (0.5 in a "@half" sheet).
+    float scale = 1;
+    if (doc.contains("scale")) {
+        if (!doc["scale"].is_number() || doc["scale"].get<float>() <= 0) {
+            error = "the frame list has a bad scale";
+            return std::nullopt;
+        }
+        scale = doc["scale"].get<float>();
+    }
     std::map<std::string, SheetFrame, std::less<>> frames;
     for (const auto& [name, value] : doc["frames"].items()) {
         SheetFrame frame;
@@ -69,9 +78,13 @@ std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::Parse
         }
         frame.pivot = {pivot[0], pivot[1]};
         if (value.contains("border")) {
-            float b[4];  // left, top, right, bottom
-            if (!NumberArray(value["border"], 4, b) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 ||
-                b[0] + b[2] > rect[2] || b[1] + b[3] > rect[3]) {
+            // Left, top, right, bottom in full-resolution pixels; the sprite keeps
+            // atlas pixels, which differ in a reduced sheet.
+            float b[4] = {0, 0, 0, 0};
+            bool ok = NumberArray(value["border"], 4, b);
+            for (float& inset : b) inset *= scale;
+            if (!ok || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || b[0] + b[2] > rect[2] + 0.5f ||
+                b[1] + b[3] > rect[3] + 0.5f) {
                 error = "frame \"" + name + "\" has a bad border";
                 return std::nullopt;
             }
