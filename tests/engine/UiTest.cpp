@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/RectClip.h"
@@ -228,6 +229,18 @@ TEST_F(ScrollTest, DragPastAnEndStretchesThenSpringsBackAndGlidesStop) {
     Seconds(5);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 600) << "stops at the bottom end";
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(ScrollTest, AButtonInTheContentClicksOnATapButNotWhenTheListIsDragged) {
+    Node* row = Box(*content, "Row", {0, -100}, {200, 100});
+    row->Rect().anchorMin = row->Rect().anchorMax = {0.5f, 1};  // 100 below the content's top: screen y 200..300
+    int clicks = 0;
+    row->AddComponent<engine::Button>()->OnClick().AddListener([&] { ++clicks; });
+    Tap(200, 250);
+    EXPECT_EQ(clicks, 1);
+    Drag(250, 150, 4);
+    EXPECT_EQ(clicks, 1) << "the drag went to the scroll view";
+    EXPECT_GT(content->AnchoredPosition().y, 50);
 }
 
 TEST_F(ScrollTest, DisabledScrollViewIgnoresDrags) {
