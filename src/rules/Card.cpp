@@ -52,6 +52,7 @@ void Card::Init(int id) {
 void Card::BuildFlip() {
     engine::Node& node = GetNode();
     const float half = flipTime * 0.5f;
+    flipTween.Kill();  // a card initialised again keeps a single flip
     flipTween = engine::Tween::Sequence();
     flipTween.Append(engine::Tween::ScaleX(node, 0.0f, half))
         // The picture is chosen when the card is edge-on, from the face state of that
@@ -66,6 +67,7 @@ void Card::BuildFlip() {
 
 void Card::BuildRotate() {
     engine::Node& node = GetNode();
+    rotateTween.Kill();
     rotateTween = engine::Tween::Sequence();
     rotateTween.Append(engine::Tween::Rotate(node, {0.0f, 0.0f, 14.0f}, rotateTime * 0.25f))
         .Append(engine::Tween::Rotate(node, {0.0f, 0.0f, -14.0f}, rotateTime * 0.5f))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "data/Utility.h"
 #include "TableFixture.h"
 
 namespace tripeaks::test {
@@ -178,6 +179,45 @@ TEST_F(ActionListTest, UndoingAPlayTurnsDownExactlyWhatItUncoveredWithAFlip) {
     EXPECT_TRUE(arrived);
     EXPECT_EQ(played->GetNode().LocalPosition(), gh.Pos(28));
     for (int p : {16, 17, 18}) EXPECT_EQ(gh[p]->GetImage()->GetSprite()->Name(), "back 0");
+}
+
+TEST_F(ActionListTest, RandomStoredTextNeverYieldsABadRecordOrAnImpossibleTable) {
+    const char alphabet[] = "0011|||\n\n\n 2x9-";
+    std::mt19937 random(99);
+    for (int round = 0; round < 300; ++round) {
+        const int l = round % 4;
+        Deal(ShuffledDeal(static_cast<unsigned>(round)), l);
+        std::string text;
+        const int length = static_cast<int>(random() % 60);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % (sizeof(alphabet) - 1)];
+        const int lines = static_cast<int>(Utility::Split(text, '\n').size());
+        testsupport::LogCapture log;
+        actions.ReadUndoInfo(text);
+        SCOPED_TRACE("text '" + text + "'");
+        // Every line gives a record or one error line.
+        const int read = static_cast<int>(actions.Actions().size());
+        EXPECT_EQ(read + log.CountError("Read action erro"), text.empty() ? 0 : lines);
+        // Whatever was read is a move of this layout and writes back in the stored form.
+        for (const auto& a : actions.Actions()) {
+            if (a->Type() == ActionType::Play) {
+                const int index = static_cast<const ActionPlay&>(*a).Index();
+                EXPECT_TRUE(index >= 0 && index < kTableauCount[l]) << index;
+            }
+            auto again = actions.ReadAction(a->ToData());
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->ToData(), a->ToData());
+        }
+        const int kept = actions.RedoAll();
+        EXPECT_EQ(ch.Count(), 1 + kept);
+        for (Card* card : gh.CanMove()) EXPECT_FALSE(ch.IsComplete(card));
+        for (int i = 1; i < ch.Count(); ++i) {
+            // Every play on the rebuilt waste pile continued the card below it.
+            const Card* card = ch.Cards()[static_cast<std::size_t>(i)];
+            if (gh.GetIndex(card) >= 0) {
+                EXPECT_TRUE(card->IsContinuous(*ch.Cards()[static_cast<std::size_t>(i - 1)]));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(UndoPropertyTest, EveryUndoRestoresThePositionBeforeItsMove) {
     for (int l = 0; l < 4; ++l) {
-        for (unsigned seed = 1; seed <= 12; ++seed) {
+        for (unsigned seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE("layout " + std::to_string(l) + " seed " + std::to_string(seed));
             testsupport::LogCapture log;
             Deal(ShuffledDeal(seed * 7919u + static_cast<unsigned>(l)), l);
