@@ -14,7 +14,7 @@ namespace {
 TEST(LostPositionSearch, ProvesTheDeadDealLostAndWinsTheExample) {
     LostPositionSearch search;
     EXPECT_EQ(search.Decide(testdeals::DeadFlowersDeal(), 3, 1000000), DealVerdict::Lost);
-    EXPECT_EQ(search.Positions(), 20);  // the 19 draws and the last, empty position
+    EXPECT_LE(search.Positions(), 20);  // at most the 19 draws and the last position
 
     const Deal example = *ParseCompleteDeal(testdeals::kExample);
     ASSERT_EQ(search.Decide(example, 0, 1000000), DealVerdict::Winnable);

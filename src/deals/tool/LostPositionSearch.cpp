@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::size_t kInitialSlots = 1u << 14;
 constexpr std::uint64_t kUsed = 1ull << 63;
+constexpr std::uint32_t kAllRanks = (1u << 13) - 1;
+
+// The rank set moved up by `by` ranks around the King-Ace joint.
+constexpr std::uint32_t RotateRanks(std::uint32_t ranks, int by) {
+    return ((ranks << by) | (ranks >> (13 - by))) & kAllRanks;
+}
 
 std::size_t SlotOf(std::uint64_t key, std::size_t mask) {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
@@ -58,6 +64,26 @@ void LostPositionSearch::RememberLost(std::uint64_t key) {
     ++lostCount_;
 }
 
+bool LostPositionSearch::CannotClear(std::uint32_t removed, int shIndex, int topRank) const {
+    const SearchLayout& layout = *layout_;
+    std::uint32_t ranksLeft = 0;  // ranks of the tableau cards still to play
+    for (std::uint32_t left = layout.allMask & ~removed; left != 0; left &= left - 1)
+        ranksLeft |= 1u << rankAt_[std::countr_zero(left)];
+    // A card can only ever be played onto a neighbouring rank: one that is the waste
+    // card now or is still to come from the stock or the tableau.
+    const std::uint32_t toCome = ranksLeft | stockRanks_[shIndex + 1] | (1u << topRank);
+    const std::uint32_t reachable = RotateRanks(toCome, 1) | RotateRanks(toCome, 12);
+    if (ranksLeft & ~reachable) return true;
+    // A run of plays cannot cross a rank of which no tableau card is left, so every
+    // arc of neighbouring ranks left needs a run of its own; each run after the first
+    // starts with a draw.
+    if (ranksLeft != kAllRanks) {
+        const int arcs = std::popcount(ranksLeft & ~RotateRanks(ranksLeft, 1));
+        if (arcs > shIndex + 2) return true;
+    }
+    return false;
+}
+
 DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions) {
     assert(IsCompleteDeal(board));
     layout_ = &layouts_[layoutIndex];
@@ -67,6 +93,9 @@ DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::
         rankAt_[i] = static_cast<std::int8_t>(board[i] % 13);
     }
     for (int i = 0; i <= 50 - ghCount; ++i) sh_[i] = static_cast<std::int8_t>(board[ghCount + i]);
+    // stockRanks_[s + 1]: ranks of the stock cards 0..s, those still to be drawn.
+    stockRanks_[0] = 0;
+    for (int i = 0; i <= 50 - ghCount; ++i) stockRanks_[i + 1] = stockRanks_[i] | (1u << (sh_[i] % 13));
     ResetMemory();
     positions_ = 0;
     maxPositions_ = maxPositions;
@@ -86,6 +115,9 @@ bool LostPositionSearch::Solve(std::uint32_t removed, int shIndex, int topRank, 
     const std::uint64_t key = kUsed | static_cast<std::uint64_t>(removed) |
                               (static_cast<std::uint64_t>(shIndex + 1) << 32) |
                               (static_cast<std::uint64_t>(topRank) << 40);
+    // The quick test is cheaper than a look-up in a large table, and what it rejects
+    // need not be remembered.
+    if (CannotClear(removed, shIndex, topRank)) return false;
     if (IsKnownLost(key)) return false;
     if (++positions_ > maxPositions_) {
         aborted_ = true;

@@ -37,6 +37,8 @@ public:
 
 private:
     bool Solve(std::uint32_t removed, int shIndex, int topRank, int depth);
+    // A quick test that no line can clear the tableau from this position.
+    bool CannotClear(std::uint32_t removed, int shIndex, int topRank) const;
     bool IsKnownLost(std::uint64_t key) const;
     void RememberLost(std::uint64_t key);
     void ResetMemory();
@@ -46,6 +48,7 @@ private:
     std::array<std::int8_t, 32> gh_{};
     std::array<std::int8_t, 32> rankAt_{};
     std::array<std::int8_t, 23> sh_{};
+    std::array<std::uint32_t, 24> stockRanks_{};
     std::int64_t positions_ = 0;
     std::int64_t maxPositions_ = 0;
     bool aborted_ = false;
