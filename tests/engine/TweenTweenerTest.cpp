@@ -277,7 +277,7 @@ TEST_F(TweenTweenerTest, BadArgumentsAreLoggedAndMadeHarmless) {
     TweenHandle negative = Tween::MoveX(node, 5, -1.0f);
     TweenHandle noLoops = Tween::MoveY(node, 5, 1.0f).SetLoops(0);
     Tween::Path(node, {}, 1.0f);
-    EXPECT_TRUE(log.HasError("Tween duration must not be negative, not -1.000000"));
+    EXPECT_TRUE(log.HasError("Tween duration must not be negative, not -1"));
     EXPECT_TRUE(log.HasError("Tween loops must be -1 (endless) or at least 1, not 0"));
     EXPECT_TRUE(log.HasError("A path tween needs at least one waypoint; the node stays where it is"));
     EXPECT_EQ(noLoops.Duration(), 1.0f);

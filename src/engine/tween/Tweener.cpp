@@ -1,5 +1,6 @@
 #include "engine/tween/Tweener.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,7 +9,9 @@ namespace engine {
 
 Tweener::Tweener(float duration) : duration_(duration) {
     if (!(duration >= 0)) {
-        Log::Error("Tween duration must not be negative, not " + std::to_string(duration));
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(duration));
+        Log::Error(std::string("Tween duration must not be negative, not ") + text);
         duration_ = 0;
     }
 }
