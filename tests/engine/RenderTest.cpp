@@ -132,6 +132,30 @@ TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     EXPECT_GT(stretched.At(115, 300).r, 200);
 }
 
+std::shared_ptr<engine::Sprite> Plain(int size, int r, int g, int b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, Rgb(s, r, g, b));
+    return engine::Sprite::FromSurface(s);
+}
+
+TEST_F(RenderTest, ShrunkSpritesUseTheirReducedSheet) {
+    auto full = Plain(100, 255, 0, 0);
+    full->SetReduced(Plain(50, 0, 255, 0), 0.5f);  // the half-size sheet, marked green here
+    Node* node = Root().AddChild("Card");
+    node->AddComponent<engine::Image>(full);
+    struct Case {
+        float size;
+        bool reduced;
+    };
+    for (Case c : {Case{100, false}, Case{80, false}, Case{60, true}, Case{30, true}}) {
+        node->SetSize({c.size, c.size});
+        Surface shot = Shot();
+        SDL_Color centre = shot.At(200, 300);
+        EXPECT_EQ(centre.g > 200, c.reduced) << c.size;
+        EXPECT_EQ(centre.r > 200, !c.reduced) << c.size;
+    }
+}
+
 TEST_F(RenderTest, SpritesOfOneSheetDrawInOneCallAndTextIsTintedFromOneRaster) {
     auto sheet = Quadrants(8);
     for (int i = 0; i < 20; ++i) {

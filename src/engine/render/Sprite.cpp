@@ -21,4 +21,17 @@ Vec2 Sprite::Uv(float px, float py) const {
             (region_.y + py) / static_cast<float>(texture_->Height())};
 }
 
+void Sprite::SetReduced(std::shared_ptr<Sprite> reduced, float scale) {
+    if (reduced.get() == this || !(scale > 0 && scale < 1)) return;
+    reduced_ = std::move(reduced);
+    reducedScale_ = scale;
+}
+
+const Sprite& Sprite::ForScale(float screenScale) const {
+    // Switch a little above the reduced size: slightly enlarging the small picture
+    // blurs less than shrinking the big one past half.
+    if (reduced_ && reduced_->GetTexture() && screenScale <= reducedScale_ * 1.25f) return reduced_->ForScale(screenScale);
+    return *this;
+}
+
 }  // namespace engine

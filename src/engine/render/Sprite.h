@@ -36,12 +36,23 @@ public:
     // Texture coordinates (0..1) of a point given in region pixels from the top-left.
     Vec2 Uv(float px, float py) const;
 
+    // The same picture drawn smaller (a reduced sheet's frame, `scale` of this size).
+    // Drawn at or below about that scale, images take it instead, so shrunk sprites
+    // stay crisp with linear filtering (SDL has no mipmaps).
+    void SetReduced(std::shared_ptr<Sprite> reduced, float scale);
+    const std::shared_ptr<Sprite>& Reduced() const { return reduced_; }
+    float ReducedScale() const { return reducedScale_; }
+    // The sprite to sample when drawn at `screenScale` screen pixels per sprite pixel.
+    const Sprite& ForScale(float screenScale) const;
+
 private:
     std::shared_ptr<Texture> texture_;
     Rect region_;
     Vec2 pivot_;
     SpriteBorder border_;
     std::string name_;
+    std::shared_ptr<Sprite> reduced_;
+    float reducedScale_ = 1;
 };
 
 }  // namespace engine

@@ -33,9 +33,18 @@ void Image::Draw(DrawContext& context) {
         context.renderer.Quad(nullptr, corners, uv, tint);
         return;
     }
-    Texture* texture = sprite->GetTexture().get();
     Vec2 size = sprite->Size();
     const SpriteBorder& border = sprite->Border();
+    // How many screen pixels one sprite pixel covers: picks a reduced sheet when small.
+    Vec2 axes = context.toScreen.AxisScale();
+    float screenScale = size.x > 0 && size.y > 0
+                            ? std::max(axes.x * r.width / size.x, axes.y * r.height / size.y)
+                            : 1.f;
+    if (type_ == Type::Sliced) screenScale = std::max(axes.x, axes.y) / pixelsPerUnit_;
+    const Sprite& source = sprite->ForScale(screenScale);
+    Texture* texture = source.GetTexture().get();
+    // Texture pixels of `source` per pixel of `sprite` (1 unless a reduced one is used).
+    float k = size.x > 0 ? source.Size().x / size.x : 1.f;
 
     if (type_ == Type::Sliced && !border.IsZero()) {
         float ppu = pixelsPerUnit_;
@@ -54,14 +63,14 @@ void Image::Draw(DrawContext& context) {
         }
         float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
         float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
-        float us[4] = {0, border.left, size.x - border.right, size.x};
-        float vs[4] = {size.y, size.y - border.bottom, border.top, 0};  // from the picture's top
+        float us[4] = {0, border.left * k, (size.x - border.right) * k, size.x * k};
+        float vs[4] = {size.y * k, (size.y - border.bottom) * k, border.top * k, 0};  // from the picture's top
         Vec2 screen[4][4];
         Vec2 uvs[4][4];
         for (int j = 0; j < 4; ++j) {
             for (int i = 0; i < 4; ++i) {
                 screen[j][i] = context.toScreen.Apply(Vec2{xs[i], ys[j]});
-                uvs[j][i] = sprite->Uv(us[i], vs[j]);
+                uvs[j][i] = source.Uv(us[i], vs[j]);
             }
         }
         SDL_Color c = ToSdl(tint);
@@ -97,7 +106,8 @@ void Image::Draw(DrawContext& context) {
     const Affine& m = context.toScreen;
     Vec2 corners[4] = {m.Apply(Vec2{r.x, r.y + r.height}), m.Apply(Vec2{r.x + r.width, r.y + r.height}),
                        m.Apply(Vec2{r.x + r.width, r.y}), m.Apply(Vec2{r.x, r.y})};
-    Vec2 uv[4] = {sprite->Uv(0, 0), sprite->Uv(size.x, 0), sprite->Uv(size.x, size.y), sprite->Uv(0, size.y)};
+    Vec2 s = source.Size();
+    Vec2 uv[4] = {source.Uv(0, 0), source.Uv(s.x, 0), source.Uv(s.x, s.y), source.Uv(0, s.y)};
     context.renderer.Quad(texture, corners, uv, tint);
 }
 
