@@ -138,16 +138,33 @@ TEST_F(HintTest, TheAutomaticHintFiresAfterItsThreshold) {
 }
 
 TEST_F(HintTest, AFrameThatJumpsPastTheWindowSkipsTheHintUntilTheNextStop) {
-    Start(TwoPlays(), 0);
-    data->SetFirstRoundAutoHint(true);
-    game->StopHint();
-    Idle(4.9f);
-    Tick(1.2f);  // 4.9 + 1.2 = 6.1: past 5..6
-    Idle(3.0f);
-    EXPECT_TRUE(RunningShows().empty());
-    game->StopHint();
-    Idle(5.1f);
-    EXPECT_EQ(RunningShows().size(), 1u);
+    struct Case {
+        bool firstRound;
+        float before;  // idle seconds in small frames
+        float jump;    // one long frame
+        bool fires;    // whether the hint comes before the next stop
+    };
+    const Case cases[] = {
+        {true, 4.9f, 1.2f, false},    // 6.1: past 5..6
+        {true, 4.9f, 0.5f, true},     // 5.4: inside the window, fires on the next frame
+        {false, 14.9f, 1.2f, false},  // 16.1: past 15..16
+        {false, 14.9f, 0.6f, true},   // 15.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.jump);
+        Start(TwoPlays(), 0);
+        data->SetFirstRoundAutoHint(c.firstRound);
+        data->SetSettingAutoHint(!c.firstRound);
+        game->StopHint();
+        Idle(c.before);
+        Tick(c.jump);
+        Idle(1.0f);
+        EXPECT_EQ(RunningShows().size(), c.fires ? 1u : 0u);
+        game->StopHint();
+        Idle((c.firstRound ? 5.0f : 15.0f) + 0.1f);
+        EXPECT_EQ(RunningShows().size(), 1u) << "a stop starts a new idle period";
+        game->StopHint();
+    }
 }
 
 TEST_F(HintTest, TheAutomaticHintCyclesThroughThePlaysThreeSecondsEach) {
