@@ -181,6 +181,32 @@ TEST_F(ActionListTest, UndoingAPlayTurnsDownExactlyWhatItUncoveredWithAFlip) {
     for (int p : {16, 17, 18}) EXPECT_EQ(gh[p]->GetImage()->GetSprite()->Name(), "back 0");
 }
 
+TEST_F(ActionListTest, AnUndoRightAfterTheMoveBringsTheCardBackStraight) {
+    std::vector<int> deal = Ordered();
+    Deal(deal, 0);
+    Card* played = gh[26];  // an Ace on the opening King
+    const engine::Vec3 slot = gh.Pos(26);
+    Play(played);
+    Frames(3);
+    ASSERT_TRUE(played->Flying());
+    ASSERT_TRUE(UndoLast());
+    EXPECT_FALSE(played->Flying());
+    EXPECT_EQ(played->GetNode().LocalEulerAngles(), engine::Vec3{});
+    EXPECT_EQ(played->GetNode().LocalScale(), engine::Vec3::One());
+    Settle();
+    EXPECT_EQ(played->GetNode().LocalPosition(), slot);
+
+    Card* drawn = sh.Peek();
+    const engine::Vec3 top = sh.Pos(sh.Index());
+    Draw();
+    Frames(3);
+    ASSERT_TRUE(UndoLast());
+    Settle();
+    EXPECT_EQ(drawn->GetNode().LocalPosition(), top);
+    EXPECT_FALSE(drawn->Front());
+    EXPECT_EQ(drawn->GetImage()->GetSprite()->Name(), "back 0");
+}
+
 TEST_F(ActionListTest, RandomStoredTextNeverYieldsABadRecordOrAnImpossibleTable) {
     const char alphabet[] = "0011|||\n\n\n 2x9-";
     std::mt19937 random(99);
