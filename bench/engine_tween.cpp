@@ -1,7 +1,8 @@
 // Cost of one tween phase with 1,000 running tweens (moves, scales and fades inside 52
 // looping sequences, as a win celebration runs them), and the heap allocations made
-// per frame once they run. Allocations are counted by replacing the global operator
-// new of this program; the goal is none per frame.
+// per frame once they run (goal: at most 100 us and none). Allocations are counted by
+// replacing the global operator new of this program. A third case measures building
+// a 52-card celebration in one call.
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +105,35 @@ void BM_EngineFrameWithTweens1000(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(during) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrameWithTweens1000)->Unit(benchmark::kMicrosecond);
+
+// Building a celebration at the moment of a win: the staggered rise of 52 cards (a snap
+// sequence and a move per card, about 160 tweens) in one call, then its removal.
+void BM_BuildStaggeredRise52(benchmark::State& state) {
+    using engine::Tween;
+    engine::Engine engine;
+    engine::Node& root = engine.GetScene().Root();
+    std::vector<engine::Node*> cards;
+    for (int c = 0; c < Cards; ++c) cards.push_back(root.AddChild("card"));
+    engine::TweenManager& manager = engine::TweenManager::Instance();
+    const float d = 0.6f / (0.1f * (Cards - 1) + 1);
+    std::size_t before = allocations.load();
+    for (auto _ : state) {
+        engine::SequenceHandle rise = Tween::Sequence();
+        for (int j = 0; j < Cards; ++j) {
+            engine::Node& card = *cards[j];
+            engine::SequenceHandle snap = Tween::Sequence();
+            snap.Append(Tween::Move(card, {0, -1000, 0}, 0.001f));
+            rise.Insert(0, snap);
+            rise.Insert(0.1f * d * static_cast<float>(j) + 0.001f,
+                        Tween::Move(card, {static_cast<float>(j), 0, 0}, d).SetEase(engine::Ease::OutQuad));
+        }
+        rise.Kill();
+        manager.Step(0, 0);  // removes it
+    }
+    state.counters["allocs_per_build"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BuildStaggeredRise52)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
