@@ -1,6 +1,7 @@
 // The game binary: players, tests and tools all start here.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
 #include "app/PlayerServices.h"
+#include "flow/AutoPlayer.h"
+#include "flow/GameScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -36,10 +39,19 @@ int main(int argc, char** argv) {
     if (layoutTest && !layoutTest->Ready()) return 2;
     auto gallery = tripeaks::GalleryView::FromOptions(app);
     if (gallery && !gallery->Ready()) return 2;
-    if (options->script.empty()) return app.Run();
-    // The script drives the real input path, one command per frame or more.
+    // The game itself, unless a developer view took the screen.
+    std::unique_ptr<tripeaks::GameScene> scene;
+    if (!layoutTest && !gallery) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random());
+    tripeaks::AutoPlayer* autoplay = scene ? scene->Autoplay() : nullptr;
+    if (options->script.empty()) {
+        if (!autoplay) return app.Run();
+        return app.Run([autoplay] { return !autoplay->Done(); });
+    }
+    // The script drives the real input path, one command per frame or more; with
+    // --autoplay it starts once the autoplayed game has ended.
     engine::ScriptDriver script(app.GetEngine(), app.Events(), app.GetDisplay());
+    if (scene) scene->RegisterCommands(script);
     if (!script.LoadFile(options->script)) return 2;
-    int status = app.Run([&script] { return script.Step(); });
+    int status = app.Run([&script, autoplay] { return (autoplay && !autoplay->Done()) || script.Step(); });
     return script.Failed() ? script.ExitCode() : status;
 }

@@ -125,6 +125,12 @@ public:
 
     GameStateMachine& Machine() { return *gameStateMachine; }
     bool HasMachine() const { return gameStateMachine != nullptr; }
+    // The current state's id; -1 before the machine exists.
+    int CurrentStateId() const {
+        return gameStateMachine && gameStateMachine->GetCurrentState()
+                   ? static_cast<int>(gameStateMachine->GetCurrentState()->ID())
+                   : -1;
+    }
     const FlowContext& Flow() const { return parts.flow; }
     int CoinsCount() const;
     void SetCoinsCount(int value);

@@ -1,0 +1,58 @@
+#include "flow/FlowStateJson.h"
+
+#include "data/DataManager.h"
+#include "flow/FlowLogHud.h"
+#include "flow/GameController.h"
+#include "flow/IFlowPanels.h"
+#include "presentation/AdaptiveController.h"
+#include "rules/Card.h"
+#include "rules/Game.h"
+
+namespace tripeaks {
+
+nlohmann::json FlowStateJson::Capture(const GameController& controller) {
+    const FlowContext& flow = controller.Flow();
+    Game& game = *flow.game;
+    nlohmann::json state;
+    state["state"] = controller.CurrentStateId();
+    state["mode"] = static_cast<int>(flow.data->Mode());
+    state["gameLayout"] = flow.data->GameDifficult();
+    state["layout"] = flow.adaptive ? flow.adaptive->CurrentLayout() : 0;
+    state["Playing"] = game.Playing();
+    state["CanPlay"] = game.CanPlay();
+    state["score"] = game.Scores();
+    state["moves"] = game.Moves();
+    state["seconds"] = game.Times();
+    state["combo"] = game.Combo();
+    nlohmann::json tableau = nlohmann::json::array();
+    const GameHeap& gh = game.GH();
+    for (int i = 0; i < gh.Count(); ++i) {
+        const Card* card = gh[i];
+        if (!card) {
+            tableau.push_back(nullptr);
+            continue;
+        }
+        tableau.push_back({{"id", card->GetId()}, {"front", card->Front()}, {"waste", game.CH().IsComplete(card)}});
+    }
+    state["tableau"] = tableau;
+    nlohmann::json stock = nlohmann::json::array();
+    for (int i = 0; i < game.SH().Count(); ++i)
+        if (const Card* card = game.SH()[i]) stock.push_back(card->GetId());
+    state["stock"] = stock;
+    nlohmann::json waste = nlohmann::json::array();
+    for (const Card* card : game.CH().Cards()) waste.push_back(card->GetId());
+    state["waste"] = waste;
+    state["panels"] = flow.panels->OpenPanels();
+    state["coins"] = flow.data->CoinCount();
+    nlohmann::json won = nlohmann::json::array();
+    for (const auto& layout : flow.data->statistics) won.push_back(layout.GameWon());
+    state["gamesWon"] = won;
+    state["deal"] = game.GetInitialBrandStr();
+    if (const auto* hud = dynamic_cast<const FlowLogHud*>(flow.hud)) {
+        state["undoDisabled"] = hud->undoDisabled;
+        state["hintDisabled"] = hud->hintDisabled;
+    }
+    return state;
+}
+
+}  // namespace tripeaks

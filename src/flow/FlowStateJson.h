@@ -1,0 +1,20 @@
+#pragma once
+// The observable state of the game as JSON, for scripts and tests: the current state
+// id, mode, screen layout, the Playing and CanPlay flags, score, moves, whole seconds,
+// combo, the tableau by position (card id, face up, on the waste pile; null where no
+// card was dealt), the stock and the waste pile from the bottom, the open panels from
+// the bottom, the coins, the games won per layout, the deal, and what the HUD shows
+// of the undo and hint buttons.
+
+#include <nlohmann/json.hpp>
+
+namespace tripeaks {
+
+class GameController;
+
+class FlowStateJson {
+public:
+    static nlohmann::json Capture(const GameController& controller);
+};
+
+}  // namespace tripeaks

@@ -1,0 +1,241 @@
+#include "flow/GameScene.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "data/DataManager.h"
+#include "deals/Board.h"
+#include "engine/app/Application.h"
+#include "engine/app/Display.h"
+#include "engine/app/EventPump.h"
+#include "engine/app/Screen.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/content/BundleLibrary.h"
+#include "engine/content/FileRequestQueue.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRoot.h"
+#include "flow/AutoPlayer.h"
+#include "flow/BoardDeals.h"
+#include "flow/CardSound.h"
+#include "flow/DesktopKeys.h"
+#include "flow/FlowLogHud.h"
+#include "flow/FlowLogPanels.h"
+#include "flow/FlowLogServices.h"
+#include "flow/FlowStateJson.h"
+#include "flow/GameController.h"
+#include "flow/ReminderNotice.h"
+#include "platform/DelayManager.h"
+#include "platform/DeviceLocale.h"
+#include "presentation/AdaptiveController.h"
+#include "presentation/AndroidAutio.h"
+#include "presentation/LanguageManager.h"
+#include "rules/Game.h"
+#include "rules/GameContext.h"
+#include "ui/ResoucesManager.h"
+
+namespace tripeaks {
+
+// The theme pictures' view of the content bundles.
+struct ResourceBundles {
+    explicit ResourceBundles(engine::BundleLibrary& library) : source(library) {}
+    ResoucesManager::LibrarySource source;
+};
+
+namespace {
+// Built-in card backs in the card-back bundle.
+constexpr int kCardBackCount = 1;
+constexpr int kLayoutPriority = 100;
+
+std::optional<SDL_Keycode> KeyOf(const std::string& name, Uint16& mod) {
+    std::string rest = name;
+    mod = KMOD_NONE;
+    if (rest.rfind("ctrl+", 0) == 0) {
+        mod = KMOD_LCTRL;
+        rest = rest.substr(5);
+    }
+    if (rest == "space") return SDLK_SPACE;
+    if (rest == "escape") return SDLK_ESCAPE;
+    if (rest == "f1") return SDLK_F1;
+    if (rest == "f11") return SDLK_F11;
+    if (rest.size() == 1 && rest[0] >= 'a' && rest[0] <= 'z') return static_cast<SDL_Keycode>(rest[0]);
+    return std::nullopt;
+}
+}  // namespace
+
+GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& random) : app(app), data(data) {
+    engine::Engine& engine = app.GetEngine();
+    engine::Node& root = engine.GetScene().Root();
+    const std::string assets = app.AssetsDir().string();
+
+    DelayManager::Instance();  // made on first use, under the root
+    files = std::make_unique<engine::FileRequestQueue>(engine);
+    AndroidAutio::Configure(&engine.Audio().Pool(), assets);
+    root.AddChild("Audio")->AddComponent<AndroidAutio>();
+
+    LanguageManager::Settings languageSettings;
+    languageSettings.languagelist = LanguageManager::ShippedLanguages(engine::AssetFiles(app.AssetsDir()));
+    languageSettings.streamingAssets = assets;
+    languageSettings.files = files.get();
+    language = root.AddChild("LanguageManager")->AddComponent<LanguageManager>(languageSettings);
+
+    library = std::make_unique<engine::BundleLibrary>(engine::AssetFiles(app.AssetsDir()));
+    bundles = std::make_unique<ResourceBundles>(*library);
+    resources = std::make_unique<ResoucesManager>(
+        bundles->source,
+        [](float seconds, std::function<void()> call) {
+            DelayManager::Instance().DelayCallBack(seconds, std::move(call));
+        },
+        kCardBackCount);
+    resources->LoadCardBack();
+
+    board = std::make_unique<Board>(engine.Prefs(), app.Options().seed);
+    hud = std::make_unique<FlowLogHud>();
+    celebration = std::make_unique<FlowLogCelebration>();
+    daily = std::make_unique<FlowLogDaily>(data);
+    ads = std::make_unique<FlowLogAds>();
+    analytics = std::make_unique<FlowLogAnalytics>();
+    reminder = std::make_unique<ReminderNotice>(app.DataDir());
+    sound = std::make_unique<CardSound>();
+
+    sceneRoot = root.AddChild("GameScene");
+    background = sceneRoot->AddChild("Background");
+    engine::Node* uiNode = sceneRoot->AddChild("UI");
+    uiNode->AddComponent<engine::UiRoot>();
+    adaptive = uiNode->AddComponent<AdaptiveController>();
+    panels = std::make_unique<FlowLogPanels>(adaptive);
+
+    GameController::Parts parts;
+    parts.flow.data = &data;
+    parts.flow.adaptive = adaptive;
+    parts.flow.panels = panels.get();
+    parts.flow.hud = hud.get();
+    parts.flow.celebration = celebration.get();
+    parts.flow.daily = daily.get();
+    parts.flow.ads = ads.get();
+    parts.flow.analytics = analytics.get();
+    parts.language = language;
+    const std::string lang = app.Options().lang;
+    parts.locale.language = [lang] { return DeviceLocale::FromSystem(lang).language; };
+    parts.locale.country = [lang] { return DeviceLocale::FromSystem(lang).country; };
+    parts.resources = resources.get();
+    parts.board = board.get();
+    parts.reminder = reminder.get();
+    parts.input = &app.GetDisplay().Input();
+    parts.files = files.get();
+    parts.random = &random;
+    parts.homeQuit = [] { engine::Engine::Instance().RequestQuit(); };
+    controller = sceneRoot->AddChild("GameController")
+                     ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir());
+    panels->SetOnWinContinue([this] { controller->NewWinGame(); });
+
+    deals = std::make_unique<BoardDeals>(*board, *controller, app.AssetsDir());
+    GameContext context;
+    context.data = &data;
+    context.panels = panels.get();
+    context.hud = hud.get();
+    context.deals = deals.get();
+    context.controller = controller;
+    context.adaptive = adaptive;
+    context.cardController = controller;
+    context.sound = sound.get();
+    context.pictures = resources.get();
+    // Cards lie above the background and below the interface.
+    engine::Node* table = sceneRoot->AddChild("Game");
+    table->SetSiblingIndex(1);
+    game = table->AddComponent<Game>(context);
+    controller->SetGame(game);
+
+    FitBackground();
+    layoutToken = adaptive->AddLinser([this](int, float) { FitBackground(); }, kLayoutPriority);
+    keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
+    if (app.Options().autoplay) {
+        autoplay = sceneRoot->AddChild("AutoPlayer")->AddComponent<AutoPlayer>(*controller, app.Events(),
+                                                                                app.GetDisplay());
+        autoplay->SetQuitWhenDone(app.Options().script.empty());
+    }
+}
+
+GameScene::~GameScene() {
+    keys.reset();
+    if (!engine::Engine::HasInstance()) return;
+    // Components that point at the parts owned here go with the scene tree now.
+    if (adaptive) adaptive->RemoveLinser(layoutToken);
+    if (sceneRoot) {
+        sceneRoot->Destroy();
+        engine::Engine::Instance().GetScene().FlushDestroyed();
+    }
+}
+
+void GameScene::FitBackground() {
+    if (!background) return;
+    engine::Image* image = background->GetComponent<engine::Image>();
+    if (!image) {
+        const std::string name = "bg" + std::to_string(data.SettingBG());
+        std::shared_ptr<engine::Sprite> picture;
+        for (const std::string& bundle : {name, std::string("bg0")}) {
+            if (library->Load(bundle)) picture = library->Find(bundle)->LoadSprite(bundle);
+            if (picture) break;
+        }
+        if (!picture) return;
+        image = background->AddComponent<engine::Image>(picture);
+        image->SetRaycastTarget(false);
+    }
+    const engine::Vec2 screen = engine::Screen::Instance() ? engine::Screen::Instance()->Size()
+                                                           : engine::Vec2{1080.0f, 1920.0f};
+    const engine::Vec2 picture = image->GetSprite()->Size();
+    // Cover the screen keeping the picture's shape.
+    const float aspect = picture.x / picture.y;
+    const engine::Vec2 size = screen.x / screen.y < aspect ? engine::Vec2{aspect * screen.y, screen.y}
+                                                           : engine::Vec2{screen.x, screen.x / aspect};
+    background->SetSize(size * 1.001f);
+}
+
+void GameScene::RegisterCommands(engine::ScriptDriver& script) {
+    script.Register("state", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "expected one file name";
+        std::ofstream out(a[0], std::ios::binary | std::ios::trunc);
+        out << FlowStateJson::Capture(*controller).dump(2) << '\n';
+        if (!out) return "cannot write \"" + a[0] + "\"";
+        return {};
+    });
+    script.Register("key", [](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
+        Uint16 mod = KMOD_NONE;
+        std::optional<SDL_Keycode> key = a.size() == 1 ? KeyOf(a[0], mod) : std::nullopt;
+        if (!key) return "expected a key such as ctrl+z, space, u, f1";
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = *key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(*key);
+        e.key.keysym.mod = mod;
+        d.Events().Dispatch(e);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        d.Events().Dispatch(e);
+        d.WaitFrames(1);
+        return {};
+    });
+    script.Register("window", [](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
+        static const std::map<std::string, Uint8> kinds = {
+            {"minimise", SDL_WINDOWEVENT_MINIMIZED},     {"restore", SDL_WINDOWEVENT_RESTORED},
+            {"focus-lost", SDL_WINDOWEVENT_FOCUS_LOST},  {"focus-gained", SDL_WINDOWEVENT_FOCUS_GAINED},
+            {"close", SDL_WINDOWEVENT_CLOSE}};
+        auto it = a.size() == 1 ? kinds.find(a[0]) : kinds.end();
+        if (it == kinds.end()) return "expected minimise, restore, focus-lost, focus-gained or close";
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = it->second;
+        d.Events().Dispatch(e);
+        d.WaitFrames(1);
+        return {};
+    });
+}
+
+}  // namespace tripeaks

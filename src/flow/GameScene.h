@@ -1,0 +1,96 @@
+#pragma once
+// The game scene assembled: the scene controller, the game core with its 52 cards, the
+// table background, the interface root with the adaptive layout, the sound effects,
+// the localisation, the theme pictures, the deal library and the stand-ins of the
+// parts still to come, and the desktop keys. Built once on a running application
+// (window or headless) and alive for the run; the start-up state begins on the first
+// frame. With autoplay it also plays the first game to its end.
+//
+// Script commands added: `state FILE` (the observable state as JSON), `key NAME`
+// (a key press such as "ctrl+z", "space", "f1") and `window EVENT` (minimise, restore,
+// focus-lost, focus-gained, close).
+
+#include <memory>
+#include <random>
+
+namespace engine {
+class Application;
+class BundleLibrary;
+class FileRequestQueue;
+class Node;
+class ScriptDriver;
+}  // namespace engine
+
+namespace tripeaks {
+
+class AdaptiveController;
+class AutoPlayer;
+class Board;
+class BoardDeals;
+class CardSound;
+class DataManager;
+class DesktopKeys;
+class FlowLogAds;
+class FlowLogAnalytics;
+class FlowLogCelebration;
+class FlowLogDaily;
+class FlowLogHud;
+class FlowLogPanels;
+class Game;
+class GameController;
+class LanguageManager;
+class ReminderNotice;
+class ResoucesManager;
+
+class GameScene {
+public:
+    // Builds the scene on `app` over the player data `data` and the run's random source
+    // (both must outlive the scene).
+    GameScene(engine::Application& app, DataManager& data, std::mt19937& random);
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    // Adds the scene's script commands to `script`.
+    void RegisterCommands(engine::ScriptDriver& script);
+
+    GameController& Controller() const { return *controller; }
+    Game& GetGame() const { return *game; }
+    FlowLogPanels& Panels() const { return *panels; }
+    FlowLogHud& Hud() const { return *hud; }
+    FlowLogAds& Ads() const { return *ads; }
+    // The autoplayer, present with --autoplay.
+    AutoPlayer* Autoplay() const { return autoplay; }
+
+private:
+    void FitBackground();
+
+    engine::Application& app;
+    DataManager& data;
+    std::unique_ptr<engine::FileRequestQueue> files;
+    std::unique_ptr<engine::BundleLibrary> library;
+    std::unique_ptr<struct ResourceBundles> bundles;
+    std::unique_ptr<ResoucesManager> resources;
+    std::unique_ptr<Board> board;
+    std::unique_ptr<FlowLogPanels> panels;
+    std::unique_ptr<FlowLogHud> hud;
+    std::unique_ptr<FlowLogCelebration> celebration;
+    std::unique_ptr<FlowLogDaily> daily;
+    std::unique_ptr<FlowLogAds> ads;
+    std::unique_ptr<FlowLogAnalytics> analytics;
+    std::unique_ptr<ReminderNotice> reminder;
+    std::unique_ptr<CardSound> sound;
+    std::unique_ptr<BoardDeals> deals;
+    std::unique_ptr<DesktopKeys> keys;
+    // Scene nodes (owned by the scene tree).
+    engine::Node* sceneRoot = nullptr;
+    engine::Node* background = nullptr;
+    AdaptiveController* adaptive = nullptr;
+    LanguageManager* language = nullptr;
+    GameController* controller = nullptr;
+    Game* game = nullptr;
+    AutoPlayer* autoplay = nullptr;
+    int layoutToken = 0;
+};
+
+}  // namespace tripeaks
