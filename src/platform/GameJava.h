@@ -4,6 +4,8 @@
 // on the window); the picture is checked and written as PNG under its fixed file name
 // in the user files folder, and the named method is then called on the named object
 // through the message registry. A refused picture writes nothing and shows a toast.
+// The bridge is the one listener that takes dropped files: it frees the dropped
+// file's name as SDL asks.
 
 #include <functional>
 #include <memory>
