@@ -14,6 +14,7 @@
 #include "presentation/AdaptiveController.h"
 #include "rules/Card.h"
 #include "rules/GameTableFit.h"
+#include "rules/GameTableFit.h"
 
 namespace tripeaks {
 namespace {
@@ -107,11 +108,12 @@ void LayoutTestView::AddBackground(float width, float height) {
 }
 
 void LayoutTestView::Fit(float width, float height) {
-    // The game core's own fitting, with the canvas of the landscape screen layout.
     const bool leftHanded = data->SettingLeftHandMode();
-    const float scale = AdaptiveController::DefaultLayouts()[2].Scale(width, height);
-    const GameTableFit::Result fit =
-        GameTableFit::Compute(width, height, width / scale, height / scale, layout, leftHanded);
+    // The interface's reference canvas: 1080 x 1920 units upright, turned on its side
+    // in landscape.
+    const bool portrait = width < height;
+    const GameTableFit::Result fit = GameTableFit::Compute(width, height, portrait ? 1080.0f : 1920.0f,
+                                                           portrait ? 1920.0f : 1080.0f, layout, leftHanded);
     const engine::Vec3 fitted = gh.ResetPos(fit.origin, fit.width);
     cardSize = {fitted.x, fitted.y};
     ch.ResetPos({0.0f, fitted.z, 0.0f});
