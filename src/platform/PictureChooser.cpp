@@ -1,5 +1,6 @@
 #include "platform/PictureChooser.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,10 +24,18 @@ constexpr std::size_t MaxOutput = 8192;  // a path, not a novel
 }  // namespace
 
 std::vector<ChooserProgram> PictureChooser::DefaultPrograms(const std::string& title) {
-    return {
+    std::vector<ChooserProgram> programs;
+    // The desktop portal through our own helper beside the executable, when it was built.
+    if (char* base = SDL_GetBasePath()) {
+        programs.push_back({std::string(base) + "tripeaks-portalpick", {"--title", title}});
+        SDL_free(base);
+    }
+    std::vector<ChooserProgram> dialogs = {
         {"zenity", {"--file-selection", "--title=" + title, "--file-filter=*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG"}},
         {"kdialog", {"--title", title, "--getopenfilename", ".", "*.png *.jpg *.jpeg|Pictures"}},
     };
+    programs.insert(programs.end(), dialogs.begin(), dialogs.end());
+    return programs;
 }
 
 std::optional<std::string> PictureChooser::FindProgram(const std::string& executable) {
@@ -75,7 +84,12 @@ bool PictureChooser::Start() {
     Cancel();
     buffer_.clear();
     picked_.clear();
-    for (const ChooserProgram& program : programs_) {
+    return StartFrom(0);
+}
+
+bool PictureChooser::StartFrom(std::size_t first) {
+    for (std::size_t index = first; index < programs_.size(); ++index) {
+        const ChooserProgram& program = programs_[index];
         std::optional<std::string> path = FindProgram(program.executable);
         if (!path) continue;
         int pipeEnds[2];
@@ -100,6 +114,7 @@ bool PictureChooser::Start() {
         fcntl(pipeEnds[0], F_SETFL, fcntl(pipeEnds[0], F_GETFL) | O_NONBLOCK);
         child_ = pid;
         output_ = pipeEnds[0];
+        current_ = index;
         state_ = State::Running;
         engine::Log::Info("Picture chooser started: " + program.executable);
         return true;
@@ -134,6 +149,10 @@ PictureChooser::State PictureChooser::Poll() {
     child_ = -1;
     if (done < 0 || !WIFEXITED(status)) {
         state_ = State::Failed;
+    } else if (WEXITSTATUS(status) == NotHereStatus) {
+        // This chooser cannot run on this desktop (no portal): the next one may.
+        buffer_.clear();
+        StartFrom(current_ + 1);
     } else if (WEXITSTATUS(status) != 0) {
         state_ = State::Cancelled;  // the choosers leave with 1 when the player cancels
     } else if (std::optional<std::string> path = ParseOutput(buffer_)) {

@@ -1,8 +1,10 @@
 #pragma once
-// The desktop's gallery: a native file chooser run as a child process (zenity or
-// kdialog, the first one found on PATH), started with an argument vector, never
-// through a shell. It is polled once per frame and never blocks the game; its output
-// is an untrusted path, which is checked before anyone reads it.
+// The desktop's gallery: a native file chooser run as a child process, started with
+// an argument vector, never through a shell: the desktop portal through our helper
+// tripeaks-portalpick, else zenity, else kdialog, the first one that exists. A
+// chooser that leaves with status 3 cannot run on this desktop and the next one is
+// tried. It is polled once per frame and never blocks the game; its output is an
+// untrusted path, which is checked before anyone reads it.
 
 #include <sys/types.h>
 
@@ -20,8 +22,11 @@ struct ChooserProgram {
 class PictureChooser {
 public:
     enum class State { Idle, Running, Picked, Cancelled, Failed };
+    // The exit status of a chooser that cannot run here (the next one is tried).
+    static constexpr int NotHereStatus = 3;
 
-    // zenity, then kdialog, each asking for one PNG or JPEG picture.
+    // The portal helper beside the executable, zenity, then kdialog, each asking for
+    // one PNG or JPEG picture.
     static std::vector<ChooserProgram> DefaultPrograms(const std::string& title);
     // The full path of `executable` when it can be run (absolute, or found on PATH).
     static std::optional<std::string> FindProgram(const std::string& executable);
@@ -48,11 +53,13 @@ public:
     bool Available() const;
 
 private:
+    bool StartFrom(std::size_t first);
     void Drain();
     void Reap(bool kill);
 
     std::vector<ChooserProgram> programs_;
     State state_ = State::Idle;
+    std::size_t current_ = 0;
     pid_t child_ = -1;
     int output_ = -1;
     std::string buffer_;

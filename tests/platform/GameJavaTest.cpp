@@ -84,6 +84,18 @@ TEST_F(GameJavaTest, APickedPictureIsStoredAndTheNamedMethodCalledBack) {
     EXPECT_TRUE(toasts.empty());
 }
 
+TEST_F(GameJavaTest, AChooserThatCannotRunHereHandsOnToTheNext) {
+    std::filesystem::path picked = temp.Path() / "p.png";
+    platformtest::WritePicture(picked, 12, 18);
+    // The portal helper leaves with 3 on a desktop without a portal.
+    auto bridge = Bridge({{"/nonexistent/portal", {}}, Chooser("", tripeaks::PictureChooser::NotHereStatus),
+                          Chooser(picked.string())});
+    bridge->OpenCam("DonwLoadCardBack", "theme", "selectCardBack", 170, 258);
+    WaitForChooser(*bridge);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cb"}));
+    EXPECT_TRUE(std::filesystem::exists(Stored(GameJava::USER_CB)));
+}
+
 TEST_F(GameJavaTest, ACancelledOrUntrustworthyChooserChangesNothing) {
     std::filesystem::path picked = temp.Path() / "p.png";
     platformtest::WritePicture(picked, 10, 10);
