@@ -64,11 +64,8 @@ void LostPositionSearch::RememberLost(std::uint64_t key) {
     ++lostCount_;
 }
 
-bool LostPositionSearch::CannotClear(std::uint32_t removed, int shIndex, int topRank) const {
-    const SearchLayout& layout = *layout_;
-    std::uint32_t ranksLeft = 0;  // ranks of the tableau cards still to play
-    for (std::uint32_t left = layout.allMask & ~removed; left != 0; left &= left - 1)
-        ranksLeft |= 1u << rankAt_[std::countr_zero(left)];
+bool LostPositionSearch::CannotClear(int shIndex, int topRank) const {
+    const std::uint32_t ranksLeft = ranksLeft_;  // ranks of the tableau cards still to play
     // A card can only ever be played onto a neighbouring rank: one that is the waste
     // card now or is still to come from the stock or the tableau.
     const std::uint32_t toCome = ranksLeft | stockRanks_[shIndex + 1] | (1u << topRank);
@@ -102,22 +99,32 @@ DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::
     aborted_ = false;
     line_.clear();
     path_.clear();
-    if (Solve(0, 50 - ghCount, board[51] % 13, 0)) {
+    positionsOfRank_.fill(0);
+    rankCount_.fill(0);
+    ranksLeft_ = 0;
+    std::uint32_t open = 0;
+    for (int i = 0; i < ghCount; ++i) {
+        positionsOfRank_[rankAt_[i]] |= 1u << i;
+        ++rankCount_[rankAt_[i]];
+        ranksLeft_ |= 1u << rankAt_[i];
+        if (layout_->parentsMask[i] == 0) open |= 1u << i;
+    }
+    if (Solve(0, open, 50 - ghCount, board[51] % 13)) {
         line_ = path_;
         return DealVerdict::Winnable;
     }
     return aborted_ ? DealVerdict::Undecided : DealVerdict::Lost;
 }
 
-bool LostPositionSearch::Solve(std::uint32_t removed, int shIndex, int topRank, int depth) {
+bool LostPositionSearch::Solve(std::uint32_t removed, std::uint32_t open, int shIndex, int topRank) {
     const SearchLayout& layout = *layout_;
     if (removed == layout.allMask) return true;
+    // The quick test is cheaper than a look-up in a large table, and what it rejects
+    // need not be remembered.
+    if (CannotClear(shIndex, topRank)) return false;
     const std::uint64_t key = kUsed | static_cast<std::uint64_t>(removed) |
                               (static_cast<std::uint64_t>(shIndex + 1) << 32) |
                               (static_cast<std::uint64_t>(topRank) << 40);
-    // The quick test is cheaper than a look-up in a large table, and what it rejects
-    // need not be remembered.
-    if (CannotClear(removed, shIndex, topRank)) return false;
     if (IsKnownLost(key)) return false;
     if (++positions_ > maxPositions_) {
         aborted_ = true;
@@ -125,13 +132,13 @@ bool LostPositionSearch::Solve(std::uint32_t removed, int shIndex, int topRank, 
     }
 
     // Playable cards: uncovered, still on the tableau, one rank from the waste card.
-    const std::uint32_t adjacent = AdjacentRanks(topRank);
+    const std::uint32_t playable =
+        open & (positionsOfRank_[(topRank + 1) % 13] | positionsOfRank_[(topRank + 12) % 13]);
     int plays[32];
     int freed[32];
     int count = 0;
-    for (std::uint32_t left = layout.allMask & ~removed; left != 0; left &= left - 1) {
+    for (std::uint32_t left = playable; left != 0; left &= left - 1) {
         const int p = std::countr_zero(left);
-        if ((layout.parentsMask[p] & ~removed) != 0 || !((adjacent >> rankAt_[p]) & 1)) continue;
         // Try first the plays that uncover the most cards.
         int uncovered = 0;
         for (int k = 0; k < layout.childCount[p]; ++k)
@@ -147,14 +154,24 @@ bool LostPositionSearch::Solve(std::uint32_t removed, int shIndex, int topRank, 
     }
     for (int k = 0; k < count; ++k) {
         const int p = plays[k];
+        const std::uint32_t afterRemoved = removed | (1u << p);
+        std::uint32_t afterOpen = open & ~(1u << p);
+        for (int c = 0; c < layout.childCount[p]; ++c) {
+            const int child = layout.childs[p][c];
+            if ((layout.parentsMask[child] & ~afterRemoved) == 0) afterOpen |= 1u << child;
+        }
+        const int rank = rankAt_[p];
+        if (--rankCount_[rank] == 0) ranksLeft_ &= ~(1u << rank);
         path_.push_back(gh_[p]);
-        if (Solve(removed | (1u << p), shIndex, rankAt_[p], depth + 1)) return true;
+        const bool won = Solve(afterRemoved, afterOpen, shIndex, rank);
+        if (rankCount_[rank]++ == 0) ranksLeft_ |= 1u << rank;
+        if (won) return true;
         path_.pop_back();
         if (aborted_) return false;
     }
     if (shIndex >= 0) {
         path_.push_back(-1);
-        if (Solve(removed, shIndex - 1, sh_[shIndex] % 13, depth + 1)) return true;
+        if (Solve(removed, open, shIndex - 1, sh_[shIndex] % 13)) return true;
         path_.pop_back();
         if (aborted_) return false;
     }

@@ -36,9 +36,10 @@ public:
     std::size_t LostCount() const { return lostCount_; }
 
 private:
-    bool Solve(std::uint32_t removed, int shIndex, int topRank, int depth);
+    // `open`: positions still on the tableau that nothing covers.
+    bool Solve(std::uint32_t removed, std::uint32_t open, int shIndex, int topRank);
     // A quick test that no line can clear the tableau from this position.
-    bool CannotClear(std::uint32_t removed, int shIndex, int topRank) const;
+    bool CannotClear(int shIndex, int topRank) const;
     bool IsKnownLost(std::uint64_t key) const;
     void RememberLost(std::uint64_t key);
     void ResetMemory();
@@ -49,6 +50,9 @@ private:
     std::array<std::int8_t, 32> rankAt_{};
     std::array<std::int8_t, 23> sh_{};
     std::array<std::uint32_t, 24> stockRanks_{};
+    std::array<std::uint32_t, 13> positionsOfRank_{};  // tableau positions per rank
+    std::array<int, 13> rankCount_{};                  // tableau cards left per rank
+    std::uint32_t ranksLeft_ = 0;                      // ranks with tableau cards left
     std::int64_t positions_ = 0;
     std::int64_t maxPositions_ = 0;
     bool aborted_ = false;
