@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "PictureFiles.h"
@@ -86,6 +88,33 @@ TEST_F(PictureImportTest, SizesAreReadFromTheHeaders) {
     EXPECT_EQ(height, 9);
     // A segment length running past the end of the file.
     EXPECT_FALSE(PictureImport::ReadSize(std::string("\xFF\xD8\xFF\xE0\x7F\xFF", 6), PictureKind::Jpeg, width, height));
+}
+
+TEST_F(PictureImportTest, DamagedPicturesAreStoredWholeOrNotAtAll) {
+    std::filesystem::path jpeg = temp.Path() / "p.jpg";
+    platformtest::WritePicture(jpeg, 24, 16, true);
+    const std::string sources[] = {Png(24, 16), platformtest::ReadAll(jpeg)};
+    std::mt19937 random(99);
+    int stored = 0, refused = 0;
+    for (int i = 0; i < 600; ++i) {
+        std::string bytes = sources[i % 2];
+        // Damage within the headers, where sizes and lengths live.
+        for (int e = 0; e < 3; ++e) bytes[random() % std::min<std::size_t>(bytes.size(), 200)] = static_cast<char>(random());
+        std::filesystem::remove(Target());
+        auto result = tripeaks::PictureImport::FromBytes(bytes, Target());
+        if (result.Ok()) {
+            ++stored;
+            EXPECT_LE(result.width, PictureImport::MaxSide);
+            EXPECT_LE(result.height, PictureImport::MaxSide);
+            EXPECT_EQ(PictureImport::Sniff(platformtest::ReadAll(Target())), PictureKind::Png);
+        } else {
+            ++refused;
+            EXPECT_FALSE(std::filesystem::exists(Target())) << result.error;
+        }
+        EXPECT_FALSE(std::filesystem::exists(Target().string() + ".part"));
+    }
+    EXPECT_GT(stored, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(PictureImportTest, APickedFolderOrMissingFileIsUnreadable) {
