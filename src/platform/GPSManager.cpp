@@ -10,6 +10,11 @@ GPSManager* GPSManager::instance = nullptr;
 GPSManager::GPSManager(MyAndroidJava& bridge) : bridge_(bridge) {
     auto* game = dynamic_cast<GameJava*>(&bridge);
     isGPSInstrall = game && game->IsInstallApp(GamesPackage);
+    instance = this;
+}
+
+GPSManager::~GPSManager() {
+    if (instance == this) instance = nullptr;
 }
 
 void GPSManager::Login(std::function<void(bool)> callback) {

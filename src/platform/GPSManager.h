@@ -15,8 +15,12 @@ public:
     static constexpr bool CanUse = false;
     static constexpr const char* GamesPackage = "com.google.android.play.games";
 
-    // Records whether the games app is installed (never, on a desktop).
+    // Records whether the games app is installed (never, on a desktop), and becomes
+    // `instance` until destroyed.
     explicit GPSManager(MyAndroidJava& bridge);
+    ~GPSManager();
+    GPSManager(const GPSManager&) = delete;
+    GPSManager& operator=(const GPSManager&) = delete;
 
     static GPSManager* instance;
 

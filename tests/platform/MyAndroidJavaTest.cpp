@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,17 +128,20 @@ TEST(MyAndroidJavaTest, TheGamesServiceAsksForItsAppAndNeverSignsIn) {
     std::vector<std::string> shown;
     bridge.SetToastSink([&](const std::string& text) { shown.push_back(text); });
     bridge.SetTranslator([](const std::string& key) { return "[" + key + "]"; });
-    tripeaks::GPSManager gps(bridge);
-    EXPECT_FALSE(gps.isGPSInstrall);
+    auto gps = std::make_unique<tripeaks::GPSManager>(bridge);
+    EXPECT_EQ(tripeaks::GPSManager::instance, gps.get());
+    EXPECT_FALSE(gps->isGPSInstrall);
     EXPECT_FALSE(tripeaks::GPSManager::CanUse);
-    gps.ShowAchievements();
-    gps.ShowRank();
+    gps->ShowAchievements();
+    gps->ShowRank();
     EXPECT_EQ(shown, (std::vector<std::string>{"[安装Google Play游戏以使用成就]", "[安装Google Play游戏以使用排行榜]"}));
     int answers = 0;
-    gps.Login([&](bool ok) { answers += ok ? 10 : 1; });
+    gps->Login([&](bool ok) { answers += ok ? 10 : 1; });
     EXPECT_EQ(answers, 1);
-    EXPECT_FALSE(gps.loggedIn);
-    EXPECT_FALSE(gps.authenticating);
+    EXPECT_FALSE(gps->loggedIn);
+    EXPECT_FALSE(gps->authenticating);
+    gps.reset();
+    EXPECT_EQ(tripeaks::GPSManager::instance, nullptr);
 }
 
 }  // namespace
