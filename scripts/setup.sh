@@ -28,7 +28,9 @@ case "$mode" in
     exec build/tripeaks "$@"
     ;;
   test)
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIPEAKS_SANITIZE=ON -DTRIPEAKS_BENCH=OFF
+    # -O1 keeps the sanitizers' reports exact while the long property tests stay quick.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+      -DTRIPEAKS_SANITIZE=ON -DTRIPEAKS_BENCH=OFF
     cmake --build build-asan -j "$jobs"
     export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
