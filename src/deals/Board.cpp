@@ -3,7 +3,8 @@
 #include <limits>
 #include <numeric>
 
-#include "deals/AssetText.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/content/FileRequestQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineRunner.h"
@@ -30,25 +31,34 @@ std::uint32_t Below(std::mt19937& random, std::uint32_t bound) {
 Board::Board(engine::PrefStore& prefs, std::optional<std::uint32_t> randomSeed)
     : prefs_(prefs), random_(randomSeed ? *randomSeed : std::random_device{}()) {}
 
-void Board::Init(engine::RoutineRunner& runner, const engine::Object& host,
-                 const std::filesystem::path& streamingAssets) {
-    isLoaded_ = false;
-    runner.Start(LoadBoard(streamingAssets), host.Handle());
+namespace {
+
+std::optional<std::string> TextOf(const engine::FileResult& result) {
+    if (!result.Ok()) return std::nullopt;
+    return result.bytes;
 }
 
-engine::Routine Board::LoadBoard(std::filesystem::path streamingAssets) {
-    const std::filesystem::path folder = streamingAssets / "Board";
+std::string AssetName(std::string_view name) { return "Board/" + std::string(name); }
+
+}  // namespace
+
+void Board::Init(engine::RoutineRunner& runner, const engine::Object& host, engine::FileRequestQueue& files,
+                 const engine::AssetFiles& assets) {
+    isLoaded_ = false;
+    runner.Start(LoadBoard(files, assets), host.Handle());
+}
+
+engine::Routine Board::LoadBoard(engine::FileRequestQueue& files, const engine::AssetFiles& assets) {
     for (std::string_view name : kFileNames) {
-        LoadFile(name, ReadAssetText(folder / name));
-        co_await engine::NextFrame{};
+        const engine::FileResult result = co_await files.LoadAsset(assets, AssetName(name));
+        LoadFile(name, TextOf(result));
     }
     FinishLoading();
 }
 
-void Board::LoadAll(const std::filesystem::path& streamingAssets) {
+void Board::LoadAll(const engine::AssetFiles& assets) {
     isLoaded_ = false;
-    const std::filesystem::path folder = streamingAssets / "Board";
-    for (std::string_view name : kFileNames) LoadFile(name, ReadAssetText(folder / name));
+    for (std::string_view name : kFileNames) LoadFile(name, TextOf(assets.Read(AssetName(name))));
     FinishLoading();
 }
 

@@ -23,6 +23,8 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class AssetFiles;
+class FileRequestQueue;
 class Object;
 class PrefStore;
 class RoutineRunner;
@@ -43,12 +45,13 @@ public:
     explicit Board(engine::PrefStore& prefs, std::optional<std::uint32_t> randomSeed = std::nullopt);
 
     // Sets IsLoaded false and starts LoadBoard on `runner`, ending with `host`.
-    void Init(engine::RoutineRunner& runner, const engine::Object& host,
-              const std::filesystem::path& streamingAssets);
-    // Reads the eight files of streamingAssets/"Board", one per frame, then sets IsLoaded.
-    engine::Routine LoadBoard(std::filesystem::path streamingAssets);
+    void Init(engine::RoutineRunner& runner, const engine::Object& host, engine::FileRequestQueue& files,
+              const engine::AssetFiles& assets);
+    // Requests the eight files of the streaming assets' "Board" folder one after the
+    // other, waiting for each, then sets IsLoaded (also when files are missing).
+    engine::Routine LoadBoard(engine::FileRequestQueue& files, const engine::AssetFiles& assets);
     // The same at once (command-line tools and tests).
-    void LoadAll(const std::filesystem::path& streamingAssets);
+    void LoadAll(const engine::AssetFiles& assets);
 
     // Stores the text of library file `name` ("old0".."new3"), or notes it missing
     // (nullopt). Lines that are not complete deals are skipped with one error line each.

@@ -9,6 +9,8 @@
 #include "DealFixtures.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/content/FileRequestQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
@@ -167,19 +169,22 @@ TEST(BoardLoading, RoutineReadsTheEightFilesThenSetsIsLoaded) {
     }
     engine::Time time;
     engine::RoutineRunner runner(time);
+    engine::FileRequestQueue files(time);
+    const engine::AssetFiles assets(dir.Path());
     engine::PrefStore prefs;
     Board board(prefs, 3u);
     engine::Object host;
     testsupport::LogCapture log;
-    board.Init(runner, host, dir.Path());
+    board.Init(runner, host, files, assets);
     EXPECT_FALSE(board.IsLoaded());
     prefs.SetInt("winboardIndex3", 1);
     int frames = 0;
     for (; frames < 20 && !board.IsLoaded(); ++frames) {
         time.BeginFrame(1.0f / 60.0f);
+        files.Step();
         runner.Step();
     }
-    EXPECT_GE(frames, 7);  // one file per frame
+    EXPECT_GE(frames, 8);  // one file after the other, each on a later frame
     ASSERT_TRUE(board.IsLoaded());
     EXPECT_EQ(board.OldLines(2).size(), 2u);
     EXPECT_TRUE(log.HasError("Board file missing: new3"));

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "deals/Board.h"
 #include "deals/tool/DealLibraryFiles.h"
+#include "engine/content/AssetFiles.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace tripeaks::Pelorin::Tool {
@@ -24,7 +25,7 @@ TEST(ShippedLibrary, EveryDealReplaysToAWin) {
 TEST(ShippedLibrary, TheGameLoadsAtLeastAThousandDealsPerFile) {
     engine::PrefStore prefs;
     Board board(prefs, 1u);
-    board.LoadAll(kShipped.parent_path());
+    board.LoadAll(engine::AssetFiles(kShipped.parent_path()));
     ASSERT_TRUE(board.IsLoaded());
     for (int k = 0; k < 4; ++k) {
         EXPECT_GE(board.OldLines(k).size(), 1000u) << "old" << k;
