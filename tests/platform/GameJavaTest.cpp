@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
@@ -34,8 +32,9 @@ protected:
     ChooserProgram Chooser(const std::string& output, int status = 0) {
         std::filesystem::path script = temp.Path() / ("chooser" + std::to_string(scripts_++) + ".sh");
         platformtest::WriteAll(script, "#!/bin/sh\nprintf '%s\\n' '" + output + "'\nexit " + std::to_string(status) + "\n");
-        chmod(script.c_str(), 0700);
-        return {script.string(), {}};
+        // Run by the shell with the script as its argument, so a temporary folder
+        // mounted without execution rights still works.
+        return {"/bin/sh", {script.string()}};
     }
 
     std::unique_ptr<GameJava> Bridge(std::vector<ChooserProgram> choosers) {
@@ -110,8 +109,8 @@ TEST_F(GameJavaTest, ACancelledOrUntrustworthyChooserChangesNothing) {
         bridge->OpenCam("DonwLoadCardBack", "theme", "selectCardBack", 170, 258);
         WaitForChooser(*bridge);
         EXPECT_FALSE(bridge->PickPending());
-        EXPECT_TRUE(calls.empty()) << chooser.executable;
-        EXPECT_FALSE(std::filesystem::exists(Stored(GameJava::USER_CB))) << chooser.executable;
+        EXPECT_TRUE(calls.empty()) << chooser.args[0];
+        EXPECT_FALSE(std::filesystem::exists(Stored(GameJava::USER_CB))) << chooser.args[0];
     }
 }
 
