@@ -5,7 +5,7 @@
 
 namespace tripeaks {
 
-void BoardDeals::Init() { board.Init(engine::Engine::Instance().Routines(), host, streamingAssets); }
+void BoardDeals::Init() { board.Init(engine::Engine::Instance().Routines(), host, files, assets); }
 
 IGameDeals::Deal BoardDeals::GetWinBoard(int layout) { return board.GetWinBoard(layout); }
 

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "engine/content/AssetFiles.h"
 #include "rules/IGameDeals.h"
 
 namespace engine {
+class FileRequestQueue;
 class Object;
-}
+}  // namespace engine
 
 namespace tripeaks {
 
@@ -16,9 +18,11 @@ class Board;
 
 class BoardDeals final : public IGameDeals {
 public:
-    // Over `board`, loading from `streamingAssets` in routines ended with `host`.
-    BoardDeals(Board& board, const engine::Object& host, std::filesystem::path streamingAssets)
-        : board(board), host(host), streamingAssets(std::move(streamingAssets)) {}
+    // Over `board`, loading from `streamingAssets` through `files` in routines ended
+    // with `host` (all must outlive this).
+    BoardDeals(Board& board, const engine::Object& host, engine::FileRequestQueue& files,
+               std::filesystem::path streamingAssets)
+        : board(board), host(host), files(files), assets(std::move(streamingAssets)) {}
 
     void Init() override;
     Deal GetWinBoard(int layout) override;
@@ -28,7 +32,9 @@ public:
 private:
     Board& board;
     const engine::Object& host;
-    std::filesystem::path streamingAssets;
+    engine::FileRequestQueue& files;
+    // Kept here: the loading routine reads through it.
+    engine::AssetFiles assets;
 };
 
 }  // namespace tripeaks

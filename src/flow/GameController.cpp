@@ -281,18 +281,19 @@ void GameController::ChangeLayout() {
     if (!screen || !adaptive) return;
     const float w = screen->Size().x;
     const float h = screen->Size().y;
-    ScreenSize = {w, h};
-    adaptive->SetScreenSize(w, h);
     const bool left = parts.flow.data->SettingLeftHandMode();
-    if (h < w) {
-        const int layout = 2 + (left ? 1 : 0);
-        if (w / h > 1.6666666f)
-            adaptive->CurrentLayout(layout);
-        else
-            adaptive->SetCurrentLayout(layout, 0);
-    } else {
-        adaptive->CurrentLayout(left ? 1 : 0);
-    }
+    const int layout = h < w ? 2 + (left ? 1 : 0) : (left ? 1 : 0);
+    // The start-up applies the layout three times over (the screen may settle late on
+    // a device); a repeat for the same screen and layout would stop the deal and place
+    // every card at once, so only a real change is passed on.
+    if (w == ScreenSize.x && h == ScreenSize.y && layout == appliedLayout) return;
+    ScreenSize = {w, h};
+    appliedLayout = layout;
+    adaptive->SetScreenSize(w, h);
+    if (h < w && w / h <= 1.6666666f)
+        adaptive->SetCurrentLayout(layout, 0);
+    else
+        adaptive->CurrentLayout(layout);
 }
 
 void GameController::SetSplashSize() {

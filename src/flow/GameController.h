@@ -171,6 +171,8 @@ private:
 
     Parts parts;
     std::unique_ptr<GameStateMachine> gameStateMachine;
+    // The screen layout id last passed to the adaptive layout (-1: none yet).
+    int appliedLayout = -1;
     bool lordBgOver = false;
     bool lordCBOver = false;
 };

@@ -12,8 +12,12 @@ GamePlayStateBase::GamePlayStateBase(unsigned stateId, const FlowContext& contex
     : StateBase(stateId), context(context), game(*context.game) {}
 
 void GamePlayStateBase::_OnUpdate() {
+    engine::Engine& engine = engine::Engine::Instance();
+    // A phone runs no frames in the background; the desktop keeps a slow frame going,
+    // so the game's own time and its idle timers stand still here.
+    if (engine.Paused()) return;
     if ((game.Moves() > 0 || context.data->IsUndo()) && !context.panels->WhetherWindowDisplay())
-        game.SetTimesSet(game.TimesSet() + engine::Engine::Instance().GetTime().DeltaTime());
+        game.SetTimesSet(game.TimesSet() + engine.GetTime().DeltaTime());
     game.OnUpdate();
 }
 

@@ -132,10 +132,10 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     parts.random = &random;
     parts.homeQuit = [] { engine::Engine::Instance().RequestQuit(); };
     controller = sceneRoot->AddChild("GameController")
-                     ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir());
+                     ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir() / "files");
     panels->SetOnWinContinue([this] { controller->NewWinGame(); });
 
-    deals = std::make_unique<BoardDeals>(*board, *controller, app.AssetsDir());
+    deals = std::make_unique<BoardDeals>(*board, *controller, *files, app.AssetsDir());
     GameContext context;
     context.data = &data;
     context.panels = panels.get();
