@@ -167,6 +167,17 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndPreferredHeightFollowsLineSpacing) {
     EXPECT_EQ(label->Layout().lines.size(), 1u);
     label->SetText("first\nsecond");
     EXPECT_EQ(label->Layout().lines.size(), 2u) << "line feeds always break";
+
+    // A word wider than the box is broken between characters rather than overflowing.
+    float narrow = WidthOf("Supercal");
+    TextLayout longWord = Layout("an Supercalifragilisticexpialidocious word", narrow);
+    std::u32string joined;
+    for (const auto& line : longWord.lines) {
+        EXPECT_LE(line.width, narrow + 0.5f);
+        joined += line.logical;
+    }
+    EXPECT_GE(longWord.lines.size(), 5u);
+    EXPECT_EQ(joined, U"an Supercalifragilisticexpialidocious word");
 }
 
 TEST(TextFormatTest, PlaceholdersAndTwoDigitNumbers) {

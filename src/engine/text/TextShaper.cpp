@@ -183,6 +183,10 @@ TextLayout TextShaper::Layout(std::string_view utf8, const TextStyle& style) {
     UErrorCode err = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), err));
     if (U_FAILURE(err)) breaks.reset();
+    err = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale(locale.c_str()), err));
+    if (U_FAILURE(err)) characters.reset();
 
     auto makeRun = [&](const Paragraph& p, int32_t a, int32_t b, bool rtl) {
         TextRun run;
@@ -235,6 +239,22 @@ TextLayout TextShaper::Layout(std::string_view utf8, const TextStyle& style) {
                 if (lineEnd > lineStart && visible > style.maxWidth) {
                     lines.emplace_back(lineStart, lineEnd);
                     lineStart = lineEnd;
+                    lineWidth = 0;
+                    visible = widthOf(p, lineStart, segEnd);
+                }
+                if (lineEnd == lineStart && visible > style.maxWidth && characters) {
+                    // A word wider than the box on its own: broken between characters.
+                    characters->setText(p.text);
+                    int32_t cut = lineStart, fit = lineStart;
+                    for (int32_t q = characters->following(lineStart); q != icu::BreakIterator::DONE && q <= segEnd;
+                         q = characters->next()) {
+                        if (fit > cut && widthOf(p, cut, q) > style.maxWidth) {
+                            lines.emplace_back(cut, fit);
+                            cut = fit;
+                        }
+                        fit = q;
+                    }
+                    lineStart = lineEnd = cut;
                     lineWidth = 0;
                 }
                 lineWidth += widthOf(p, lineEnd, pos);
