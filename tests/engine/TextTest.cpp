@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,6 +179,23 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndPreferredHeightFollowsLineSpacing) {
     }
     EXPECT_GE(longWord.lines.size(), 5u);
     EXPECT_EQ(joined, U"an Supercalifragilisticexpialidocious word");
+}
+
+TEST_F(TextTest, MalformedUtf8AndControlCharactersLayOutWithoutFailing) {
+    std::mt19937 random(1234);
+    const std::string pieces[] = {"\xff", "\xc3", "\xe0\x80", "a", " ", "\n", "\r", "\t", "\u0645", "\u0e01",
+                                  "\u6f22", "1", "\u200f", "\u202e", "\u0301", "\xf0\x9f\x83\x81"};
+    for (int i = 0; i < 200; ++i) {
+        std::string input;
+        int length = static_cast<int>(random() % 40);
+        for (int k = 0; k < length; ++k) input += pieces[random() % std::size(pieces)];
+        TextLayout layout = Layout(input, static_cast<float>(random() % 200));
+        for (const auto& line : layout.lines) {
+            EXPECT_GE(line.width, 0);
+            for (const auto& run : line.runs) EXPECT_FALSE(run.codePoints.empty()) << i;
+        }
+        text.Rasterize(input, TextStyle{});
+    }
 }
 
 TEST(TextFormatTest, PlaceholdersAndTwoDigitNumbers) {
