@@ -67,7 +67,8 @@ TEST_F(ContentBundleTest, UnloadingKeepsWhatWasTaken) {
 }
 
 TEST_F(ContentBundleTest, MissingBundlesAndAssetsGiveOneLineAndNull) {
-    WriteUiBundle();
+    WriteUiBundle({{"broken", "{\"format\": 1, \"root\": {\"name\": \"x\", \"size\": 3}}"}});
+    std::filesystem::remove(Root() / "Bundle/ui/points.txt");
     struct Case {
         const char* what;
         std::function<bool()> run;
@@ -83,6 +84,10 @@ TEST_F(ContentBundleTest, MissingBundlesAndAssetsGiveOneLineAndNull) {
         {"picture", [&] { return !bundle->LoadSprite("green"); }, "Bundle ui has no picture green"},
         {"template", [&] { return !bundle->LoadTemplate("settings"); }, "Bundle ui has no template settings"},
         {"file", [&] { return !bundle->LoadFile("other.txt").Ok(); }, "Bundle ui has no file other.txt"},
+        {"listed file gone", [&] { return !bundle->LoadFile("points.txt").Ok(); },
+         "Bundle ui: Asset not found: Bundle/ui/points.txt"},
+        {"malformed template", [&] { return !bundle->LoadTemplate("broken"); },
+         "Template broken of bundle ui is malformed: x: \"size\" must be [x, y]"},
     };
     for (const Case& c : cases) {
         log.Clear();
