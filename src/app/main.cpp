@@ -12,6 +12,7 @@
 #include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
 #include "app/PlayerServices.h"
+#include "deals/tool/BoardToolView.h"
 #include "flow/AutoPlayer.h"
 #include "flow/GameScene.h"
 
@@ -39,9 +40,11 @@ int main(int argc, char** argv) {
     if (layoutTest && !layoutTest->Ready()) return 2;
     auto gallery = tripeaks::GalleryView::FromOptions(app);
     if (gallery && !gallery->Ready()) return 2;
+    auto boardTool = tripeaks::Pelorin::Tool::BoardToolView::FromOptions(app);
+    if (boardTool && !boardTool->Ready()) return 2;
     // The game itself, unless a developer view took the screen.
     std::unique_ptr<tripeaks::GameScene> scene;
-    if (!layoutTest && !gallery) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random());
+    if (!layoutTest && !gallery && !boardTool) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random());
     tripeaks::AutoPlayer* autoplay = scene ? scene->Autoplay() : nullptr;
     if (options->script.empty()) {
         if (!autoplay) return app.Run();

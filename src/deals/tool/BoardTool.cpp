@@ -24,8 +24,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 }  // namespace
 
-BoardTool::BoardTool(engine::RoutineRunner& runner, std::string projectAssetPath)
-    : runner_(runner), projectAssetPath_(std::move(projectAssetPath)) {}
+BoardTool::BoardTool(engine::RoutineRunner& runner, std::string dataPath, std::string projectAssetPath)
+    : dataPath(std::move(dataPath)), runner_(runner), projectAssetPath_(std::move(projectAssetPath)) {}
 
 void BoardTool::Awake() {
     dataPath = ReplaceAll(dataPath, projectAssetPath_, "Assets");

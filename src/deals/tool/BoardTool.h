@@ -38,9 +38,10 @@ public:
     int index = 0;  // deal of the single-deal operations
     std::optional<Deal> temp;  // deal of the last successful single-deal search
 
-    // `runner` schedules the search's pauses; `projectAssetPath` is the absolute asset
+    // `runner` schedules the search's pauses; `dataPath` is read at Awake (the
+    // component's Awake runs when it is added); `projectAssetPath` is the absolute asset
     // folder written as "Assets" in `dataPath`.
-    explicit BoardTool(engine::RoutineRunner& runner, std::string projectAssetPath = {});
+    explicit BoardTool(engine::RoutineRunner& runner, std::string dataPath = {}, std::string projectAssetPath = {});
 
     void Awake() override;
 

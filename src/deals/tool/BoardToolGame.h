@@ -23,6 +23,10 @@ public:
     int index = 0;
     int layer = 0;
 
+    // `text`: the BoardInfos JSON to show (read at Awake, which runs when the component
+    // is added).
+    explicit BoardToolGame(std::string text = {}) : text(std::move(text)) {}
+
     // Reads boardInfos from `text`.
     void Awake() override;
 
