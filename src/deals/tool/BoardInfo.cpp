@@ -21,9 +21,9 @@ void to_json(nlohmann::json& j, const BoardInfo& info) {
 
 void from_json(const nlohmann::json& j, BoardInfo& info) {
     j.at("layout").get_to(info.layout);
+    if (info.layout < 0 || info.layout > 3) throw nlohmann::json::other_error::create(501, "layout must be 0..3", &j);
     const auto board = j.at("board").get<std::vector<int>>();
-    if (board.size() != info.board.size())
-        throw nlohmann::json::other_error::create(501, "board must hold 52 ids", &j);
+    if (!IsCompleteDeal(board)) throw nlohmann::json::other_error::create(501, "board must hold each id 0..51 once", &j);
     std::copy(board.begin(), board.end(), info.board.begin());
     j.at("actions").get_to(info.actions);
 }

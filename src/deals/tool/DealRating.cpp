@@ -8,7 +8,7 @@
 namespace tripeaks::Pelorin::Tool {
 
 double DealRating::RandomPlayoutWins(int layoutIndex, const Deal& board, int playouts, std::uint32_t seed) {
-    if (playouts <= 0) return 0.0;
+    if (playouts <= 0 || !IsCompleteDeal(board) || layoutIndex < 0 || layoutIndex >= 4) return 0.0;
     const SearchLayout layout = SearchLayout::Build(layoutIndex);
     const int ghCount = layout.count;
     std::mt19937 random(seed);

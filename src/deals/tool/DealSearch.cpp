@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "deals/tool/Card.h"
+#include "engine/core/Log.h"
 
 namespace tripeaks::Pelorin::Tool {
 namespace {
@@ -20,10 +21,23 @@ DealSearch::DealSearch()
     : layouts_(SearchLayout::BuildAll()), ghLayout_(&layouts_[0]), comboCache_(1u << kComboCacheBits) {}
 
 void DealSearch::Init(const Deal& board, int layoutIndex, int speed, std::int64_t max) {
-    assert(IsCompleteDeal(board));
-    assert(layoutIndex >= 0 && layoutIndex < 4);
     movesSpeed_ = speed;
     maxMoves_ = max;
+    if (!IsCompleteDeal(board) || layoutIndex < 0 || layoutIndex >= 4) {
+        // Searching a broken deal would read outside the piles: the search fails at
+        // once instead, with one line.
+        engine::Log::Error("BoardCreater deal erro: " + DealToString(board) + " layout " + std::to_string(layoutIndex));
+        board_ = board;
+        layoutIndex_ = layoutIndex;
+        moves_ = 0;
+        depth_ = 0;
+        result_.reset();
+        maxMoves_ = 0;
+        chCount_ = 0;
+        canMoveCount_ = 0;
+        shIndex_ = -1;
+        return;
+    }
     moves_ = 0;
     depth_ = 0;
     result_.reset();
@@ -179,6 +193,7 @@ int DealSearch::SelectPlay(const int* candidates, int count, int step) const {
 
 std::vector<DealSearch::Alternative> DealSearch::Alternatives() const {
     std::vector<Alternative> list;
+    if (chCount_ == 0) return list;
     const int top = ch_[chCount_ - 1] % 13;
     for (int k = 0; k < canMoveCount_; ++k) {
         const int pos = canMove_[k];

@@ -82,7 +82,9 @@ bool LostPositionSearch::CannotClear(int shIndex, int topRank) const {
 }
 
 DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions) {
-    assert(IsCompleteDeal(board));
+    positions_ = 0;
+    line_.clear();
+    if (!IsCompleteDeal(board) || layoutIndex < 0 || layoutIndex >= 4) return DealVerdict::Undecided;
     layout_ = &layouts_[layoutIndex];
     const int ghCount = layout_->count;
     for (int i = 0; i < ghCount; ++i) {
