@@ -51,15 +51,16 @@ GalleryView::GalleryView(engine::Application& app, int faceSet) : library_(engin
 
     const std::string cardBundle = "cardfront" + std::to_string(faceSet);
     const std::string sheet = "card" + std::to_string(faceSet);
-    // Full size: the 52 faces, the face-up shadow, then the backs and their shadow.
+    // Full size: the 52 faces, the face-up shadow, then back 0 and its shadow. Half
+    // size: the 52 faces and back 0 from the half sheets.
     std::vector<std::shared_ptr<engine::Sprite>> big = Pictures(cardBundle, sheet, FaceFrames(faceSet, 53));
     std::vector<std::shared_ptr<engine::Sprite>> backs = Pictures("cardback", "cardback", {"cardback0", "shadow"});
-    std::vector<std::shared_ptr<engine::Sprite>> halfBack = Pictures("cardback", "cardback@half", {"cardback0"});
     big.insert(big.end(), backs.begin(), backs.end());
-    big.insert(big.end(), halfBack.begin(), halfBack.end());
     std::vector<std::shared_ptr<engine::Sprite>> halves =
         Pictures(cardBundle, sheet + "@half", FaceFrames(faceSet, static_cast<int>(FaceCount)));
-    if (big.size() < FaceCount || halves.size() != FaceCount) {
+    std::vector<std::shared_ptr<engine::Sprite>> halfBack = Pictures("cardback", "cardback@half", {"cardback0"});
+    halves.insert(halves.end(), halfBack.begin(), halfBack.end());
+    if (big.size() < FaceCount || halves.size() < FaceCount) {
         engine::Log::Error("Gallery: face set " + std::to_string(faceSet) + " is incomplete");
         return;
     }
@@ -67,7 +68,7 @@ GalleryView::GalleryView(engine::Application& app, int faceSet) : library_(engin
     Fill(*small, halves);
     int width = 0, height = 0;
     app.DrawableSize(width, height);
-    Arrange(static_cast<float>(width), static_cast<float>(height), *faces, *small, big.size());
+    Arrange(static_cast<float>(width), static_cast<float>(height), *faces, *small, big.size(), halves.size());
     // The pictures stay with the images; the bundles are not needed any more.
     library_.Unload(cardBundle);
     library_.Unload("cardback");
@@ -100,7 +101,8 @@ void GalleryView::Fill(engine::Node& grid, const std::vector<std::shared_ptr<eng
     }
 }
 
-void GalleryView::Arrange(float width, float height, engine::Node& faces, engine::Node& small, std::size_t bigCount) {
+void GalleryView::Arrange(float width, float height, engine::Node& faces, engine::Node& small, std::size_t bigCount,
+                          std::size_t smallCount) {
     // The largest full-size card for which both grids fit the screen; half-size cards
     // are drawn at half that size.
     const float aspect = 484.0f / 308.0f;  // card height over width
@@ -111,11 +113,11 @@ void GalleryView::Arrange(float width, float height, engine::Node& faces, engine
         if (cardWidth <= 0) break;
         float smallWidth = cardWidth / 2;
         int smallColumns = std::max(1, static_cast<int>((width - 2 * Margin + SmallGap) / (smallWidth + SmallGap)));
-        smallColumns = std::min(smallColumns, static_cast<int>(FaceCount));
+        smallColumns = std::min(smallColumns, static_cast<int>(smallCount));
         auto rows = [](std::size_t count, int perRow) {
             return static_cast<float>((count + static_cast<std::size_t>(perRow) - 1) / static_cast<std::size_t>(perRow));
         };
-        float bigRows = rows(bigCount, columns), smallRows = rows(FaceCount, smallColumns);
+        float bigRows = rows(bigCount, columns), smallRows = rows(smallCount, smallColumns);
         float needed = 3 * Margin + bigRows * cardWidth * aspect + (bigRows - 1) * BigGap +
                        smallRows * smallWidth * aspect + (smallRows - 1) * SmallGap;
         if (needed <= height && cardWidth > bestWidth) {
@@ -140,7 +142,7 @@ void GalleryView::Arrange(float width, float height, engine::Node& faces, engine
         return gridHeight;
     };
     float bigHeight = place(faces, bestWidth, BigGap, bestColumns, bigCount, Margin);
-    place(small, bestWidth / 2, SmallGap, bestSmallColumns, FaceCount, 2 * Margin + bigHeight);
+    place(small, bestWidth / 2, SmallGap, bestSmallColumns, smallCount, 2 * Margin + bigHeight);
 }
 
 }  // namespace tripeaks

@@ -1,8 +1,8 @@
 #pragma once
 // A developer view of a card-face set (--gallery): every face of set 0, its face-up
-// shadow and the built-in card backs from the full-size sheets, and the 52 faces again
-// from the half-size sheets at half the size, laid out in two grids that fill the
-// screen. The layout comes from the template "Gallery" of the bundle "gallery", so the
+// shadow, back 0 and its shadow from the full-size sheets, and the 52 faces and back 0
+// again from the half-size sheets at half the size, laid out in two grids that fill
+// the screen. The layout comes from the template "Gallery" of the bundle "gallery", so the
 // view also shows that bundles, sheets and templates load end to end.
 
 #include <memory>
@@ -40,7 +40,8 @@ private:
     std::vector<std::shared_ptr<engine::Sprite>> Pictures(const std::string& bundle, const std::string& sheet,
                                                           const std::vector<std::string>& frames);
     void Fill(engine::Node& grid, const std::vector<std::shared_ptr<engine::Sprite>>& pictures);
-    void Arrange(float width, float height, engine::Node& faces, engine::Node& small, std::size_t bigCount);
+    void Arrange(float width, float height, engine::Node& faces, engine::Node& small, std::size_t bigCount,
+                 std::size_t smallCount);
 
     engine::BundleLibrary library_;
     engine::ComponentRegistry registry_;
