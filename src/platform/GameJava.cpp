@@ -59,18 +59,24 @@ void GameJava::OpenCam(const std::string& callBack, const std::string& gameObjec
     std::vector<ChooserProgram> programs =
         activity.choosers.empty() ? PictureChooser::DefaultPrograms(Translate("Choose a picture")) : activity.choosers;
     chooser_ = std::make_unique<PictureChooser>(std::move(programs));
-    if (!chooser_->Start()) {
-        // Without a chooser program the window still takes a dropped picture.
-        chooser_.reset();
-        engine::Log::Info("OpenCam: no file chooser found; waiting for a picture dropped on the window");
-        ShowToastMessage(Translate("Drop a picture on the window"));
-    }
+    if (!chooser_->Start()) WaitForDrop();
+}
+
+void GameJava::WaitForDrop() {
+    // Without a chooser that runs here the window still takes a dropped picture.
+    chooser_.reset();
+    engine::Log::Info("OpenCam: no file chooser runs here; waiting for a picture dropped on the window");
+    ShowToastMessage(Translate("Drop a picture on the window"));
 }
 
 void GameJava::Poll() {
     if (!chooser_) return;
     PictureChooser::State state = chooser_->Poll();
     if (state == PictureChooser::State::Running) return;
+    if (state == PictureChooser::State::Unavailable) {
+        WaitForDrop();
+        return;
+    }
     std::string path = chooser_->Path();
     chooser_.reset();
     if (state == PictureChooser::State::Picked) {

@@ -62,6 +62,8 @@ private:
         std::string fileName;
     };
 
+    void WaitForDrop();
+
     std::optional<Pick> pending_;
     std::unique_ptr<PictureChooser> chooser_;
     MessageRegistry messages_;

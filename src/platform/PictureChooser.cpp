@@ -119,7 +119,7 @@ bool PictureChooser::StartFrom(std::size_t first) {
         engine::Log::Info("Picture chooser started: " + program.executable);
         return true;
     }
-    state_ = State::Failed;
+    state_ = State::Unavailable;
     return false;
 }
 

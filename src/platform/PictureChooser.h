@@ -21,7 +21,9 @@ struct ChooserProgram {
 
 class PictureChooser {
 public:
-    enum class State { Idle, Running, Picked, Cancelled, Failed };
+    // Unavailable: no chooser could run on this desktop (none exists, or each one
+    // that exists left with NotHereStatus).
+    enum class State { Idle, Running, Picked, Cancelled, Failed, Unavailable };
     // The exit status of a chooser that cannot run here (the next one is tried).
     static constexpr int NotHereStatus = 3;
 
@@ -39,7 +41,7 @@ public:
     PictureChooser(const PictureChooser&) = delete;
     PictureChooser& operator=(const PictureChooser&) = delete;
 
-    // Starts the first program that exists; false (Failed) when none can be started.
+    // Starts the first program that exists; false (Unavailable) when none can be started.
     // A chooser already open is closed first.
     bool Start();
     // Reads what the child wrote and notices its end; the state after it.

@@ -95,6 +95,21 @@ TEST_F(GameJavaTest, AChooserThatCannotRunHereHandsOnToTheNext) {
     EXPECT_TRUE(std::filesystem::exists(Stored(GameJava::USER_CB)));
 }
 
+TEST_F(GameJavaTest, WhenNoChooserRunsHereADroppedPictureIsAwaited) {
+    auto bridge = Bridge({Chooser("", tripeaks::PictureChooser::NotHereStatus)});
+    bridge->OpenCam("DonwLoadBackground", "theme", "selectGameBg", 1080, 1920);
+    for (int i = 0; i < 3000 && toasts.empty(); ++i) {
+        Frames(1);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Drop a picture on the window"}));
+    EXPECT_TRUE(bridge->PickPending());
+    std::filesystem::path dropped = temp.Path() / "d.png";
+    platformtest::WritePicture(dropped, 20, 30);
+    EXPECT_TRUE(bridge->AcceptPicture(dropped.string()));
+    EXPECT_EQ(calls, (std::vector<std::string>{"bg"}));
+}
+
 TEST_F(GameJavaTest, ACancelledOrUntrustworthyChooserChangesNothing) {
     std::filesystem::path picked = temp.Path() / "p.png";
     platformtest::WritePicture(picked, 10, 10);
