@@ -1,6 +1,9 @@
 #include "flow/FlowStateJson.h"
 
 #include "data/DataManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "flow/FlowLogHud.h"
 #include "flow/GameController.h"
 #include "flow/IFlowPanels.h"
@@ -9,6 +12,15 @@
 #include "rules/Game.h"
 
 namespace tripeaks {
+
+namespace {
+// The screen point (pixels from the top left) a tap on `card` aims at.
+nlohmann::json At(const Card& card) {
+    const engine::Node& target = card.GetImage() ? card.GetImage()->GetNode() : card.GetNode();
+    const engine::Vec2 p = engine::RectLayout::ScreenCenter(target);
+    return nlohmann::json::array({p.x, p.y});
+}
+}  // namespace
 
 nlohmann::json FlowStateJson::Capture(const GameController& controller) {
     const FlowContext& flow = controller.Flow();
@@ -32,13 +44,17 @@ nlohmann::json FlowStateJson::Capture(const GameController& controller) {
             tableau.push_back(nullptr);
             continue;
         }
-        tableau.push_back({{"id", card->GetId()}, {"front", card->Front()}, {"waste", game.CH().IsComplete(card)}});
+        tableau.push_back({{"id", card->GetId()},
+                           {"front", card->Front()},
+                           {"waste", game.CH().IsComplete(card)},
+                           {"at", At(*card)}});
     }
     state["tableau"] = tableau;
     nlohmann::json stock = nlohmann::json::array();
     for (int i = 0; i < game.SH().Count(); ++i)
         if (const Card* card = game.SH()[i]) stock.push_back(card->GetId());
     state["stock"] = stock;
+    state["stockAt"] = game.SH().Count() > 0 ? At(*game.SH().Peek()) : nlohmann::json(nullptr);
     nlohmann::json waste = nlohmann::json::array();
     for (const Card* card : game.CH().Cards()) waste.push_back(card->GetId());
     state["waste"] = waste;

@@ -1,8 +1,9 @@
 #pragma once
 // The observable state of the game as JSON, for scripts and tests: the current state
 // id, mode, screen layout, the Playing and CanPlay flags, score, moves, whole seconds,
-// combo, the tableau by position (card id, face up, on the waste pile; null where no
-// card was dealt), the stock and the waste pile from the bottom, the open panels from
+// combo, the tableau by position (card id, face up, on the waste pile, the screen point
+// a tap aims at; null where no card was dealt), the stock and the waste pile from the
+// bottom with the top stock card's point, the open panels from
 // the bottom, the coins, the games won per layout, the deal, and what the HUD shows
 // of the undo and hint buttons.
 

@@ -25,12 +25,14 @@
 #include "flow/BoardDeals.h"
 #include "flow/CardSound.h"
 #include "flow/DesktopKeys.h"
+#include "ads/StandInAdClient.h"
 #include "flow/FlowLogHud.h"
 #include "flow/FlowLogPanels.h"
 #include "flow/FlowLogServices.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
 #include "flow/ReminderNotice.h"
+#include "flow/UIFlowBridge.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
 #include "presentation/AdaptiveController.h"
@@ -39,6 +41,8 @@
 #include "rules/Game.h"
 #include "rules/GameContext.h"
 #include "ui/ResoucesManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanel.h"
 
 namespace tripeaks {
 
@@ -110,12 +114,26 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiNode->AddComponent<engine::UiRoot>();
     adaptive = uiNode->AddComponent<AdaptiveController>();
     panels = std::make_unique<FlowLogPanels>(adaptive);
+    // The panels and the bars over the table, and the ad client above everything.
+    engine::Node* uiManagerNode = uiNode->AddChild("UIManager");
+    adClient = uiNode->AddChild("AdClient")->AddComponent<StandInAdClient>(
+        StandInAdClient::ModeFromOption(app.Options().Extra("--ads").value_or("")));
+    UIManager::Parts uiParts;
+    uiParts.library = library.get();
+    uiParts.data = &data;
+    uiParts.ads = adClient;
+    uiParts.adaptive = adaptive;
+    uiParts.language = language;
+    uiParts.input = &app.GetDisplay().Input();
+    ui = uiManagerNode->AddComponent<UIManager>(uiParts);
+    uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
+    ui->SetHost(uiBridge.get());
 
     GameController::Parts parts;
     parts.flow.data = &data;
     parts.flow.adaptive = adaptive;
-    parts.flow.panels = panels.get();
-    parts.flow.hud = hud.get();
+    parts.flow.panels = uiBridge.get();
+    parts.flow.hud = uiBridge.get();
     parts.flow.celebration = celebration.get();
     parts.flow.daily = daily.get();
     parts.flow.ads = ads.get();
@@ -134,12 +152,14 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     controller = sceneRoot->AddChild("GameController")
                      ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir() / "files");
     panels->SetOnWinContinue([this] { controller->NewWinGame(); });
+    uiBridge->SetController(controller);
+    UIPanel::aniTime = controller->panelAniTime();
 
     deals = std::make_unique<BoardDeals>(*board, *controller, *files, app.AssetsDir());
     GameContext context;
     context.data = &data;
-    context.panels = panels.get();
-    context.hud = hud.get();
+    context.panels = uiBridge.get();
+    context.hud = uiBridge.get();
     context.deals = deals.get();
     context.controller = controller;
     context.adaptive = adaptive;
@@ -151,6 +171,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     table->SetSiblingIndex(1);
     game = table->AddComponent<Game>(context);
     controller->SetGame(game);
+    ui->SetGame(game);
 
     FitBackground();
     layoutToken = adaptive->AddLinser([this](int, float) { FitBackground(); }, kLayoutPriority);

@@ -152,7 +152,7 @@ TEST(GamePlay, ASavedGameComesBackAtTheSamePositionScoreAndTime) {
         ASSERT_GE(saved["moves"].get<int>(), 6);
     }
     GameRun restarted(dir.Path(), 9);
-    restarted.UntilPlayable();
+    restarted.UntilPlayable(600, false);  // the restored clock runs on from here
     const nlohmann::json state = restarted.State();
     for (const char* key : {"tableau", "stock", "waste", "score", "moves", "seconds", "deal", "gameLayout", "mode"})
         EXPECT_EQ(state[key], saved[key]) << key;

@@ -63,9 +63,9 @@ public:
     // Frames until start-up is over and the table has settled: the first game is
     // playable and the stock and opening card have landed (they land just after play
     // may begin).
-    void UntilPlayable(int limit = 600) {
+    void UntilPlayable(int limit = 600, bool settle = true) {
         for (int i = 0; i < limit && !(GetGame().CanPlay() && Panels().empty()); ++i) Frames(1);
-        Frames(30);
+        if (settle) Frames(30);
     }
     // Frames until the autoplayer has printed its line.
     std::string Autoplay(int limit = 60 * 60 * 20) {
