@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "deals/Board.h"
 #include "deals/tool/BoardInfos.h"
+#include "engine/core/Object.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
 
@@ -85,6 +86,33 @@ protected:
     engine::Time time;
     engine::RoutineRunner runner{time};
 };
+
+TEST_F(BoardToolHosted, CreaterPausesATenthOfASecondBetweenBursts) {
+    BoardCreater bc;
+    engine::Object host;
+    bc.Init(*ParseCompleteDeal(testdeals::kExample), 0, 1000, 50000000);
+    int ends = 0;
+    std::optional<BoardInfo> result;
+    bc.Action(runner, host, 0, [&](std::optional<BoardInfo> info) {
+        ++ends;
+        result = std::move(info);
+    });
+    EXPECT_EQ(bc.Search().moves(), 1000);
+    Frames(5);  // 0.083 s: still waiting
+    EXPECT_EQ(bc.Search().moves(), 1000);
+    Frames(2);  // past 0.1 s: the next burst ran
+    EXPECT_EQ(bc.Search().moves(), 2000);
+    for (int i = 0; i < 4000 && ends == 0; ++i) Frames(6);
+    EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(result.has_value());
+
+    // The same search run through on a worker gives the same line and step count.
+    DealSearch worker;
+    worker.Init(*ParseCompleteDeal(testdeals::kExample), 0, 1000, 50000000);
+    ASSERT_EQ(worker.RunToEnd(), SearchResult::Won);
+    EXPECT_EQ(worker.Result()->actions, result->actions);
+    EXPECT_EQ(worker.moves(), bc.Search().moves());
+}
 
 TEST_F(BoardToolHosted, SolvesTheExampleAtCreationInBurstsAndLogsTheLine) {
     testsupport::LogCapture log;
