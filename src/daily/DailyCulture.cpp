@@ -73,7 +73,9 @@ DailyCulture DailyCulture::FromDevice() {
 
 std::string DailyCulture::Format(int year, int month, int day, const char* pattern) const {
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(name.c_str()), status);
+    // The calendar's days are Gregorian whatever the culture's own calendar (ar_SA, th_TH).
+    const std::string locale = name + "@calendar=gregorian";
+    icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(locale.c_str()), status);
     if (U_FAILURE(status)) {
         engine::Log::Error("Daily screen: dates cannot be formatted for " + name);
         return {};
