@@ -58,9 +58,20 @@ void ResoucesManager::LoadCardBack() {
 void ResoucesManager::UnloadCardBackBundle() {
     if (!cardBackBundleLoaded) return;
     cardBackBundleLoaded = false;
-    auto unload = [this] { bundles.Unload(kCardBackBundle); };
+    UnloadLater(kBackUnloadDelay, kCardBackBundle);
+}
+
+void ResoucesManager::UnloadLater(float seconds, std::string bundle) {
+    auto unload = [weak = std::weak_ptr<ResoucesManager*>(self), bundle = std::move(bundle)] {
+        std::shared_ptr<ResoucesManager*> alive = weak.lock();
+        if (!alive) return;
+        ResoucesManager& store = **alive;
+        // The backs were loaded again meanwhile: their bundle stays.
+        if (bundle == kCardBackBundle && store.cardBackBundleLoaded) return;
+        store.bundles.Unload(bundle);
+    };
     if (later) {
-        later(kBackUnloadDelay, unload);
+        later(seconds, std::move(unload));
     } else {
         unload();
     }
@@ -78,12 +89,7 @@ void ResoucesManager::LoadCardFront(int index) {
     CardFrontSet& set = cardFronts[index];
     for (int k = 0; k < 53; ++k)
         set[static_cast<std::size_t>(k)] = Take(bundle, sheet, std::to_string(index) + "_" + std::to_string(k));
-    auto unload = [this, bundle] { bundles.Unload(bundle); };
-    if (later) {
-        later(kFrontUnloadDelay, unload);
-    } else {
-        unload();
-    }
+    UnloadLater(kFrontUnloadDelay, bundle);
 }
 
 const ResoucesManager::CardFrontSet* ResoucesManager::FrontSet(int mode) {

@@ -91,6 +91,9 @@ public:
 private:
     const CardFrontSet* FrontSet(int mode);
     std::shared_ptr<engine::Sprite> Take(const std::string& bundle, const std::string& sheet, const std::string& frame);
+    // Unloads `bundle` after `seconds` through `later` (at once without it). A call
+    // that falls due after this store is gone does nothing.
+    void UnloadLater(float seconds, std::string bundle);
 
     BundleSource& bundles;
     Later later;
@@ -99,6 +102,8 @@ private:
     std::map<int, CardFrontSet> cardFronts;
     std::set<int> failedFronts;  // sets whose bundle could not be read
     std::vector<std::shared_ptr<engine::Sprite>> cardBack;
+    // Delayed unloads hold a weak copy, so they can tell whether this store still lives.
+    std::shared_ptr<ResoucesManager*> self = std::make_shared<ResoucesManager*>(this);
 };
 
 }  // namespace tripeaks

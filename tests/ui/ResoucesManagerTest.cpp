@@ -1,6 +1,7 @@
 #include "ui/ResoucesManager.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -127,6 +128,33 @@ TEST_F(ResoucesManagerTest, CardBacksAndTheirShadowComeFromTheCardBackBundle) {
     res.UnloadCardBackBundle();
     EXPECT_TRUE(scheduled.empty());
     EXPECT_NE(res.GetCardBack(1), nullptr);
+}
+
+// Unloads fall due on the delayed-call service, which outlives the store.
+TEST(ResoucesManagerLater, AnUnloadDueAfterTheStoreIsGoneIsDropped) {
+    FakeBundles bundles;
+    std::vector<std::function<void()>> later;
+    {
+        ResoucesManager res(bundles, [&](float, std::function<void()> call) { later.push_back(std::move(call)); }, 1);
+        res.LoadCardFront(0);
+        res.LoadCardBack();
+        res.UnloadCardBackBundle();
+    }
+    ASSERT_EQ(later.size(), 2u);
+    for (auto& call : later) call();
+    EXPECT_TRUE(bundles.unloads.empty());
+}
+
+TEST_F(ResoucesManagerTest, BacksLoadedAgainBeforeTheDueUnloadKeepTheirBundle) {
+    res.LoadCardBack();
+    res.UnloadCardBackBundle();
+    res.LoadCardBack();
+    RunScheduled();
+    EXPECT_TRUE(bundles.unloads.empty());
+    EXPECT_TRUE(bundles.loaded.count("cardback"));
+    res.UnloadCardBackBundle();
+    RunScheduled();
+    EXPECT_EQ(bundles.unloads, (std::vector<std::string>{"cardback"}));
 }
 
 TEST(ResoucesManagerBundles, TheBuiltCardBundlesHoldEveryPictureTheStoreTakes) {
