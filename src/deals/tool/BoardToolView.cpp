@@ -105,13 +105,13 @@ void BoardToolView::Refresh() {
     if (tool_ != nullptr) {
         head = "BoardTool  layer " + std::to_string(tool_->layer) + "  index " + std::to_string(tool_->index) +
                (tool_->Running() ? "  generating" : "") + "\nlists:";
-        for (int k = 0; k < 4; ++k) head += " " + std::to_string(tool_->boardInfos.List(k)->size());
+        for (int k = 0; k < 4; ++k) head.append(" ").append(std::to_string(tool_->boardInfos.List(k)->size()));
         head += " / " + std::to_string(tool_->targetCount) + "\nR run  D solve again  S save";
     } else if (viewer_ != nullptr) {
         const std::string index = layoutField_ ? viewer_->inputField : typing_;
         const std::string layer = layoutField_ ? typing_ : viewer_->inputField0;
         std::string counts;
-        for (int k = 0; k < 4; ++k) counts += " " + std::to_string(viewer_->boardInfos.List(k)->size());
+        for (int k = 0; k < 4; ++k) counts.append(" ").append(std::to_string(viewer_->boardInfos.List(k)->size()));
         head = "BoardToolGame  deals per layout:" + counts + "\n" + (layoutField_ ? "  " : "> ") + "index  " + index + "\n" +
                (layoutField_ ? "> " : "  ") + "layout " + layer + "\nTab switch field  Enter show line";
     }
