@@ -17,6 +17,7 @@
 #include "engine/content/BundleLibrary.h"
 #include "engine/content/FileRequestQueue.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -25,14 +26,12 @@
 #include "flow/BoardDeals.h"
 #include "flow/CardSound.h"
 #include "flow/DesktopKeys.h"
-#include "ads/StandInAdClient.h"
 #include "flow/FlowLogHud.h"
 #include "flow/FlowLogPanels.h"
 #include "flow/FlowLogServices.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
 #include "flow/ReminderNotice.h"
-#include "flow/UIFlowBridge.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
 #include "presentation/AdaptiveController.h"
@@ -41,8 +40,6 @@
 #include "rules/Game.h"
 #include "rules/GameContext.h"
 #include "ui/ResoucesManager.h"
-#include "ui/UIManager.h"
-#include "ui/UIPanel.h"
 
 namespace tripeaks {
 
@@ -114,26 +111,12 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiNode->AddComponent<engine::UiRoot>();
     adaptive = uiNode->AddComponent<AdaptiveController>();
     panels = std::make_unique<FlowLogPanels>(adaptive);
-    // The panels and the bars over the table, and the ad client above everything.
-    engine::Node* uiManagerNode = uiNode->AddChild("UIManager");
-    adClient = uiNode->AddChild("AdClient")->AddComponent<StandInAdClient>(
-        StandInAdClient::ModeFromOption(app.Options().Extra("--ads").value_or("")));
-    UIManager::Parts uiParts;
-    uiParts.library = library.get();
-    uiParts.data = &data;
-    uiParts.ads = adClient;
-    uiParts.adaptive = adaptive;
-    uiParts.language = language;
-    uiParts.input = &app.GetDisplay().Input();
-    ui = uiManagerNode->AddComponent<UIManager>(uiParts);
-    uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
-    ui->SetHost(uiBridge.get());
 
     GameController::Parts parts;
     parts.flow.data = &data;
     parts.flow.adaptive = adaptive;
-    parts.flow.panels = uiBridge.get();
-    parts.flow.hud = uiBridge.get();
+    parts.flow.panels = panels.get();
+    parts.flow.hud = hud.get();
     parts.flow.celebration = celebration.get();
     parts.flow.daily = daily.get();
     parts.flow.ads = ads.get();
@@ -152,14 +135,12 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     controller = sceneRoot->AddChild("GameController")
                      ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir() / "files");
     panels->SetOnWinContinue([this] { controller->NewWinGame(); });
-    uiBridge->SetController(controller);
-    UIPanel::aniTime = controller->panelAniTime();
 
     deals = std::make_unique<BoardDeals>(*board, *controller, *files, app.AssetsDir());
     GameContext context;
     context.data = &data;
-    context.panels = uiBridge.get();
-    context.hud = uiBridge.get();
+    context.panels = panels.get();
+    context.hud = hud.get();
     context.deals = deals.get();
     context.controller = controller;
     context.adaptive = adaptive;
@@ -171,11 +152,16 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     table->SetSiblingIndex(1);
     game = table->AddComponent<Game>(context);
     controller->SetGame(game);
-    ui->SetGame(game);
 
     FitBackground();
     layoutToken = adaptive->AddLinser([this](int, float) { FitBackground(); }, kLayoutPriority);
     keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
+    // The stand-in draws no win panel: a tap anywhere on the won table continues, as
+    // the panel's continue button will.
+    engine::PointerInput* input = &app.GetDisplay().Input();
+    winTapHook = engine.AddHook(engine::FramePhase::Update, [this, input] {
+        if (input->PointerWentDown() && panels->TopPanel() == "win") panels->WinContinue();
+    });
     if (app.Options().autoplay) {
         autoplay = sceneRoot->AddChild("AutoPlayer")->AddComponent<AutoPlayer>(*controller, app.Events(),
                                                                                 app.GetDisplay());
@@ -186,6 +172,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
 GameScene::~GameScene() {
     keys.reset();
     if (!engine::Engine::HasInstance()) return;
+    engine::Engine::Instance().RemoveHook(winTapHook);
     // Components that point at the parts owned here go with the scene tree now.
     if (adaptive) adaptive->RemoveLinser(layoutToken);
     if (sceneRoot) {

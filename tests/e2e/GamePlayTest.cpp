@@ -62,6 +62,14 @@ TEST(GamePlay, AutoplayWinsALibraryDealAndCountsTheWin) {
     EXPECT_EQ(stats.GameFWM(), game.Moves());
     EXPECT_EQ(run.Data().RealWinCount(), 1);
     EXPECT_EQ(run.Panels(), std::vector<std::string>{"win"});
+    // Continuing from the win deals the next game; the win stays counted.
+    const std::string deal = game.GetInitialBrandStr();
+    run.Script("tap-at 270 480\nframes 2");
+    EXPECT_EQ(run.Controller().CurrentStateId(), static_cast<int>(GameState::InitSendCardState));
+    EXPECT_TRUE(run.Panels().empty());
+    EXPECT_NE(game.GetInitialBrandStr(), deal);
+    EXPECT_EQ(game.Moves(), 0);
+    EXPECT_EQ(stats.GameWon(), 1);
 }
 
 TEST(GamePlay, SecondRunDealsANewGameAndWinsOnceMore) {
