@@ -168,4 +168,24 @@ TEST_F(NodeTest, ComponentsAddedDuringUpdateStartOnTheNextFrame) {
     EXPECT_EQ(journal.at(2), "spawned.Start");
 }
 
+// A pause broadcast asked for from inside Update (the back key closing the game) walks
+// the scene while the frame's Update walk is still going: the outer walk must go on
+// over its own list, even when a node went away before the broadcast.
+TEST_F(NodeTest, APauseBroadcastFromUpdateLeavesTheUpdateWalkWhole) {
+    class SelfDestroyer : public Component {
+    public:
+        void Update() override { GetNode().Destroy(); }
+    };
+    class Pauser : public Component {
+    public:
+        void Update() override { engine::Engine::Instance().SetPaused(true); }
+    };
+    Root().AddChild("goes")->AddComponent<SelfDestroyer>();
+    Root().AddChild("pauses")->AddComponent<Pauser>();
+    Root().AddChild("late")->AddComponent<Recorder>(journal, "late");
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Pause", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
 }  // namespace

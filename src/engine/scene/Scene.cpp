@@ -11,22 +11,24 @@ Scene::~Scene() {
     root_.reset();
 }
 
-void Scene::Collect(Node& node) {
+void Scene::Collect(Node& node, WalkList& list) {
     if (!node.active_ || node.destroyScheduled_) return;
-    for (auto& component : node.components_) walkList_.emplace_back(component.get(), component->Handle());
-    for (auto& child : node.children_) Collect(*child);
+    for (auto& component : node.components_) list.emplace_back(component.get(), component->Handle());
+    for (auto& child : node.children_) Collect(*child, list);
 }
 
 template <class Call>
 void Scene::Walk(Call&& call) {
     // The list is taken before the walk: what is added during it runs from the next walk.
-    walkList_.clear();
-    Collect(*root_);
-    for (std::size_t i = 0; i < walkList_.size(); ++i) {
-        auto& [component, handle] = walkList_[i];
+    WalkList list = std::move(spareWalkList_);
+    list.clear();
+    Collect(*root_, list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto& [component, handle] = list[i];
         if (!handle.IsAlive() || !component->IsActiveAndEnabled()) continue;
         call(*component);
     }
+    spareWalkList_ = std::move(list);
 }
 
 namespace {

@@ -35,10 +35,13 @@ public:
 private:
     template <class Call>
     void Walk(Call&& call);
-    void Collect(Node& node);
+    using WalkList = std::vector<std::pair<Component*, ObjectHandle>>;
+    void Collect(Node& node, WalkList& list);
 
     std::unique_ptr<Node> root_;
-    std::vector<std::pair<Component*, ObjectHandle>> walkList_;
+    // The buffer of the last walk, reused so a frame's walks do not allocate. A walk
+    // started from inside another (a pause broadcast from an Update) takes its own.
+    WalkList spareWalkList_;
     std::vector<Node*> destroyNodes_;
     std::vector<Component*> destroyComponents_;
 };
