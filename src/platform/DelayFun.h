@@ -31,6 +31,8 @@ public:
     void Stop();
     // Steps the record by one frame of `deltaTime` seconds.
     void Run(float deltaTime);
+    // Counts the schedulings of this record: tells a holder whether it is still theirs.
+    unsigned Generation() const { return generation_; }
 
 private:
     unsigned generation_ = 0;  // tells a record rescheduled by its own callback apart

@@ -47,18 +47,26 @@ DelayFun* DelayManager::_DelayCallBack(float delay, CallBack callBack, int loop,
 }
 
 DelayFun* DelayManager::UpdateCallBack(UpdateFunc func) {
+    struct Owner {
+        DelayFun* record = nullptr;
+        unsigned generation = 0;
+    };
     auto elapsed = std::make_shared<float>(0.0f);
-    auto record = std::make_shared<DelayFun*>(nullptr);
-    *record = _DelayCallBack(
-        0, [func = std::move(func), elapsed, record] {
+    auto owner = std::make_shared<Owner>();
+    DelayFun* record = _DelayCallBack(
+        0, [func = std::move(func), elapsed, owner] {
             *elapsed += engine::Engine::Instance().GetTime().DeltaTime();
             if (func(*elapsed, false)) {
+                // Idle the record first, and only while it is still this call's: the
+                // final call may stop everything and schedule anew into this very record.
+                DelayFun* record = owner->record;
+                if (record->IsRun() && record->Generation() == owner->generation) record->Stop();
                 func(*elapsed, true);
-                (*record)->Stop();
             }
         },
         0, false, {});
-    return *record;
+    *owner = {record, record->Generation()};
+    return record;
 }
 
 void DelayManager::Step(float deltaTime) {

@@ -112,6 +112,22 @@ TEST_F(DelayManagerTest, UpdateCallBackPollsUntilDone) {
     EXPECT_NEAR(finalElapsed, 5 * Step, 1e-5);
 }
 
+TEST_F(DelayManagerTest, UpdateCallBackFinalCallMayStopAllAndScheduleAnew) {
+    // The final call resets everything and schedules the next step, which is handed
+    // the update callback's own record: that new call must still fire.
+    DelayFun* update = delays.UpdateCallBack([&](float, bool final) {
+        if (final) {
+            delays.StopAll();
+            delays.DelayCallBack(0.0f, Record());
+        }
+        return true;
+    });
+    Frames(2);  // frame 2 polls: done, and the final call schedules
+    ASSERT_TRUE(update->IsRun());
+    Frames(2);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{4}));
+}
+
 TEST_F(DelayManagerTest, ACallbackMayScheduleAnotherThatIsSteppedInTheSameWalk) {
     delays.DelayCallBack(0.0f, [&] { delays.DelayCallBack(0.0f, Record()); });
     Frames(1);  // first counts
