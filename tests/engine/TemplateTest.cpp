@@ -237,4 +237,27 @@ TEST_F(TemplateTest, GameComponentsRegisterTheirOwnFactories) {
     EXPECT_TRUE(finished);  // finishers run once the copy is in place
 }
 
+// Components woken in a copy that then fails are told they go before it is freed, so
+// what they registered on waking does not outlive them.
+TEST_F(TemplateTest, AFailedCopyDestroysTheComponentsItWoke) {
+    class Registered : public engine::Component {
+    public:
+        explicit Registered(int& live) : live_(live) {}
+        void Awake() override { ++live_; }
+        void OnDestroy() override { --live_; }
+
+    private:
+        int& live_;
+    };
+    int live = 0;
+    registry.Register("Registered", [&live](Node& node, engine::ComponentSettings&, engine::TemplateBuild&) {
+        node.AddComponent<Registered>(live);
+    });
+    auto parsed = Parse(R"({"format": 1, "root": {"name": "p", "components": [{"type": "Registered"}],
+        "children": [{"name": "Ok", "components": [{"type": "Registered"}, {"type": "Button", "interactible": false}]}]}})");
+    ASSERT_TRUE(parsed);
+    EXPECT_FALSE(Instantiator().Instantiate(*parsed, parent));
+    EXPECT_EQ(live, 0);
+}
+
 }  // namespace

@@ -69,6 +69,9 @@ Node* TemplateInstantiator::TryInstantiate(const Template& source, Node& parent,
     TemplateBuild build(*root, registry_, sprites_);
     if (!Build(rootSource, *root, rootSource.name, build, where) || !build.RunLinks(where)) {
         error = "Template " + source.Name() + ": " + where;
+        // The components made so far were woken: they are told they go, so whatever
+        // they registered on waking is given back before the copy is freed.
+        root->Destroy();
         return nullptr;
     }
     Node* placed = parent.AddChild(std::move(root));
