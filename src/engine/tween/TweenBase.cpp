@@ -288,24 +288,14 @@ void TweenBase::Pause() {
     playing_ = false;
 }
 
-void TweenBase::Restart() {
-    if (RefuseNested("Restart") || killed_) return;
-    if (busy_) {
-        deferred_ = Deferred::Restart;
-        ++generation_;
-        return;
-    }
-    if (rendered_) GoTo(0, TweenStep{false, true, this, generation_});
-    ResetState();
-    delayLeft_ = delay_;
-    ++generation_;
-    playing_ = true;
-}
+void TweenBase::Restart() { JumpToStart("Restart", Deferred::Restart, true); }
 
-void TweenBase::Rewind() {
-    if (RefuseNested("Rewind") || killed_) return;
+void TweenBase::Rewind() { JumpToStart("Rewind", Deferred::Rewind, false); }
+
+void TweenBase::JumpToStart(std::string_view what, Deferred deferred, bool play) {
+    if (RefuseNested(what) || killed_) return;
     if (busy_) {
-        deferred_ = Deferred::Rewind;
+        deferred_ = deferred;
         ++generation_;
         return;
     }
@@ -313,7 +303,7 @@ void TweenBase::Rewind() {
     ResetState();
     delayLeft_ = delay_;
     ++generation_;
-    playing_ = false;
+    playing_ = play;
 }
 
 void TweenBase::Goto(float seconds, bool andPlay) {

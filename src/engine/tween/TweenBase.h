@@ -191,6 +191,8 @@ private:
     }
     int LoopsDoneAt(double position, double d, double total) const;
     bool RefuseNested(std::string_view what) const;
+    // Restart and Rewind: back to the start values silently, then playing or held.
+    void JumpToStart(std::string_view what, Deferred deferred, bool play);
     // Steps forward to `end` in sub-steps (stopping early when paused, if asked).
     void RunTo(double end, bool honourPause);
     void RunDeferred();
