@@ -54,8 +54,10 @@ void ActionList::ReadUndoInfo(std::string_view text) {
 std::unique_ptr<IAction> ActionList::ReadAction(std::string_view str) const {
     const std::vector<std::string_view> pieces = Utility::Split(str, '|');
     const std::optional<int> kind = Utility::ParseInt(pieces[0]);
-    if (kind == static_cast<int>(ActionType::Standby)) return std::make_unique<ActionStandby>(piles);
-    if (kind == static_cast<int>(ActionType::Play) && pieces.size() >= 2) {
+    // Only the two forms the list writes: "1" and "0|k".
+    if (kind == static_cast<int>(ActionType::Standby) && pieces.size() == 1)
+        return std::make_unique<ActionStandby>(piles);
+    if (kind == static_cast<int>(ActionType::Play) && pieces.size() == 2) {
         auto play = ActionPlay::FromText(piles, pieces[1]);
         if (play && play->Index() >= 0 && play->Index() < piles.gh.Count()) return play;
     }

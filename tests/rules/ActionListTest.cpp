@@ -59,6 +59,8 @@ TEST_F(ActionListTest, MalformedLinesAreLoggedAndLeftOutWhileTheRestIsRead) {
         {"", 0},        {"2", 0},       {"-1", 0},    {"x", 0},         {"1x", 0},    {" 1", 0},
         {"0", 0},       {"0|", 0},      {"0|abc", 0}, {"0|2 7", 0},     {"0|-1", 0},  {"0|28", 0},
         {"0|30", 2},    {"0|32", 1},    {"|1", 0},    {"0|99999999999", 0}, {"1\r", 0},
+        // A draw has no position and a play only one.
+        {"1|5", 0},     {"1|", 0},      {"0|5|7", 0}, {"0|5|", 0},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(std::string("line '") + c.text + "'");
