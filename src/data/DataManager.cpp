@@ -16,7 +16,6 @@ DataManager* DataManager::Instance = nullptr;
 
 namespace {
 
-constexpr int kDeckSize = 52;
 constexpr int kAllLayouts = (1 << DataManager::kLayoutCount) - 1;
 constexpr int kPortrait = 1;
 
@@ -127,17 +126,7 @@ std::vector<int> DataManager::GetInitialBrand() {
     std::optional<std::vector<int>> ids = Utility::ParseIntLines(store_->GetString(MyString::INITIAL_BRAND));
     // A deal is exactly the 52 card ids, each once; anything else would lay out a
     // broken table, so the caller deals anew.
-    bool valid = ids && ids->size() == kDeckSize;
-    if (valid) {
-        std::array<bool, kDeckSize> seen{};
-        for (int id : *ids) {
-            if (id < 0 || id >= kDeckSize || seen[static_cast<std::size_t>(id)]) {
-                valid = false;
-                break;
-            }
-            seen[static_cast<std::size_t>(id)] = true;
-        }
-    }
+    const bool valid = ids && Utility::IsCompleteDeck(*ids);
     if (!valid) {
         KeepCorrupt(MyString::INITIAL_BRAND);
         return {};

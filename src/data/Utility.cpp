@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <array>
 #include <charconv>
 #include <ctime>
 
@@ -123,6 +124,17 @@ std::string Utility::JoinIntLines(const std::vector<int>& values) {
     }
     if (!text.empty()) text.pop_back();
     return text;
+}
+
+bool Utility::IsCompleteDeck(std::span<const int> ids) {
+    constexpr int kDeckSize = 52;
+    if (ids.size() != kDeckSize) return false;
+    std::array<bool, kDeckSize> seen{};
+    for (int id : ids) {
+        if (id < 0 || id >= kDeckSize || seen[static_cast<std::size_t>(id)]) return false;
+        seen[static_cast<std::size_t>(id)] = true;
+    }
+    return true;
 }
 
 std::string Utility::EscapeURL(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     static std::optional<std::vector<int>> ParseIntLines(std::string_view text);
     // The ints one per line, without a trailing line feed.
     static std::string JoinIntLines(const std::vector<int>& values);
+    // Whether `ids` is a deal: every card id 0..51 exactly once.
+    static bool IsCompleteDeck(std::span<const int> ids);
 
     // Percent-encodes every byte but letters, digits and "-_.~" (a space becomes "%20",
     // never "+"), so the text can stand in any part of a link.

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/DataReportRecorder.h"
+#include "data/Utility.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -31,16 +32,6 @@ namespace {
 constexpr int kOffScreen = 500;
 // The adaptive layout calls the table's listeners at this priority.
 constexpr int kLayoutPriority = 100;
-
-// Whether `deal` holds every card id exactly once.
-bool IsCompleteDeck(const std::array<int, 52>& deal) {
-    std::array<bool, 52> seen{};
-    for (int id : deal) {
-        if (id < 0 || id >= 52 || seen[static_cast<std::size_t>(id)]) return false;
-        seen[static_cast<std::size_t>(id)] = true;
-    }
-    return true;
-}
 }  // namespace
 
 Game::Game(GameContext context)
@@ -212,12 +203,12 @@ void Game::ResetGame(bool dataGame) {
 }
 
 void Game::SetCardsToHeapForInit() {
-    if (!IsCompleteDeck(initialBrand)) {
+    if (!Utility::IsCompleteDeck(initialBrand)) {
         // Only a damaged store or a broken deal source gets here; a shuffled deal keeps
         // the table playable.
         engine::Log::Error("The deal is not a complete deck: a shuffled deal is laid out");
         TakeDeal(deals->GetRandomBoard());
-        if (!IsCompleteDeck(initialBrand)) {
+        if (!Utility::IsCompleteDeck(initialBrand)) {
             for (int i = 0; i < 52; ++i) initialBrand[static_cast<std::size_t>(i)] = i;
         }
         SaveDeal();
