@@ -1,17 +1,15 @@
 #include "presentation/LayoutElement.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 #include "presentation/Layout.h"
+#include "presentation/LayoutInfo.h"
 #include "presentation/RectPlacement.h"
 
 namespace tripeaks {
 
 float Layout::Scale(float screenWidth, float screenHeight) const {
-    float m = std::clamp(Match, 0.0f, 1.0f);
-    float byWidth = screenWidth / designScreen.x;
-    return byWidth + (screenHeight / designScreen.y - byWidth) * m;
+    // The same rule as the newer mechanism's layouts.
+    return LayoutInfo{Match, designScreen.x, designScreen.y}.Scale(screenWidth, screenHeight);
 }
 
 void LayoutElement::SetRectTransform(const UIElementData& data, float scale) {
