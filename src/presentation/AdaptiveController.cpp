@@ -53,7 +53,11 @@ void AdaptiveController::Apply(int index, float match) {
 }
 
 float AdaptiveController::Scale(int id) const {
-    return layoutInfos.at(static_cast<std::size_t>(id)).Scale(screenWidth_, screenHeight_);
+    if (id < 0 || id >= static_cast<int>(layoutInfos.size())) {
+        engine::Log::Error("Layout mode range out");
+        return 1;
+    }
+    return layoutInfos[static_cast<std::size_t>(id)].Scale(screenWidth_, screenHeight_);
 }
 
 int AdaptiveController::AddLinser(Listener callback, int priority) {

@@ -64,7 +64,8 @@ TEST_F(AdaptiveTest, AnOutOfRangeLayoutIsLoggedAndChangesNothing) {
     controller->AddLinser([&](int, float) { ++heard; }, 0);
     controller->CurrentLayout(4);
     controller->SetCurrentLayout(-1, 0);
-    EXPECT_EQ(log.CountError("Layout mode range out"), 2);
+    EXPECT_FLOAT_EQ(controller->Scale(7), 1.0f);  // asked for an unknown layout's scale
+    EXPECT_EQ(log.CountError("Layout mode range out"), 3);
     EXPECT_EQ(controller->CurrentLayout(), 1);
     EXPECT_FLOAT_EQ(controller->CurrentScale(), scale);
     EXPECT_EQ(heard, 0);
