@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tripeaks {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kAllLayouts = (1 << DataManager::kLayoutCount) - 1;
 constexpr int kPortrait = 1;
+// The longest game time read back from the store, in seconds (about 31 years).
+constexpr float kMaxGameTime = 1e9f;
 
 std::string IndexedKey(std::string_view key, int i) { return MyString::Format({key, std::to_string(i)}); }
 
@@ -134,8 +137,21 @@ std::vector<int> DataManager::GetInitialBrand() {
     return *ids;
 }
 
-int DataManager::GameCurrentMove() const { return store_->GetInt(MyString::CURRENT_MOVES, 0); }
-float DataManager::GameCurrentTime() const { return store_->GetFloat(MyString::CURRENT_TIME, 0.0f); }
+int DataManager::GameCurrentMove() const {
+    const int moves = store_->GetInt(MyString::CURRENT_MOVES, 0);
+    if (moves >= 0) return moves;
+    // A negative count would also hide the restored game from the loss accounting.
+    engine::Log::Error("The stored CURRENT_MOVES is out of range");
+    return 0;
+}
+float DataManager::GameCurrentTime() const {
+    const float seconds = store_->GetFloat(MyString::CURRENT_TIME, 0.0f);
+    // NaN would stop the game clock for good, and a time beyond the int range cannot
+    // be shown or counted in whole seconds.
+    if (std::isfinite(seconds) && seconds >= 0.0f && seconds <= kMaxGameTime) return seconds;
+    engine::Log::Error("The stored CURRENT_TIME is out of range");
+    return 0.0f;
+}
 int DataManager::GameCurrentScore() const { return store_->GetInt(MyString::CURRENT_SCORE, 500); }
 std::string DataManager::UndoInfoStr() const { return store_->GetString(MyString::UNDO_INFO); }
 int DataManager::UndoCount() const { return store_->GetInt(MyString::UNDO_COUNT, 0); }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -227,6 +228,28 @@ TEST_F(DataManagerTest, SaveGameWritesTheRecordOrOnlyClearsTheFlag) {
     EXPECT_EQ(data.GameCurrentMove(), 37);
     EXPECT_EQ(data.GameCurrentScore(), 1240);
     EXPECT_EQ(data.UndoInfoStr(), "move one\nmove two");
+}
+
+TEST_F(DataManagerTest, ADamagedSavedTimeOrMoveCountRestoresAsZero) {
+    // The store hands back whatever its file holds: NaN, infinities, any double.
+    const float badTimes[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), -1.0f, 3e9f};
+    for (float bad : badTimes) {
+        SCOPED_TRACE(bad);
+        testsupport::LogCapture log;
+        store.SetFloat(MyString::CURRENT_TIME, bad);
+        EXPECT_EQ(data.GameCurrentTime(), 0.0f);
+        EXPECT_TRUE(log.HasError("The stored CURRENT_TIME is out of range"));
+    }
+    testsupport::LogCapture log;
+    store.SetInt(MyString::CURRENT_MOVES, -4);
+    EXPECT_EQ(data.GameCurrentMove(), 0);
+    EXPECT_TRUE(log.HasError("The stored CURRENT_MOVES is out of range"));
+    store.SetFloat(MyString::CURRENT_TIME, 0.0f);
+    store.SetInt(MyString::CURRENT_MOVES, 0);
+    EXPECT_EQ(data.GameCurrentTime(), 0.0f);
+    EXPECT_EQ(data.GameCurrentMove(), 0);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(DataManagerTest, TheDealIsStoredOneIdPerLine) {
