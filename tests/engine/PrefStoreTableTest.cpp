@@ -22,7 +22,8 @@ TEST(PrefStoreTableTest, AgreesWithAnOrderedMapThroughRandomSetsAndDeletions) {
         std::map<std::string, int> expected;
         std::uniform_int_distribution<int> pick(0, keySpace - 1);
         for (int step = 0; step < 20000; ++step) {
-            const std::string key = "K" + std::to_string(pick(random));
+            std::string key = "K";
+            key += std::to_string(pick(random));
             const bool erase = step % 3 == 0 || (step > 12000 && step % 3 == 1);
             if (erase) {
                 EXPECT_EQ(table.Erase(key), expected.erase(key) == 1);
@@ -33,7 +34,8 @@ TEST(PrefStoreTableTest, AgreesWithAnOrderedMapThroughRandomSetsAndDeletions) {
             if (step % 97 == 0) {
                 ASSERT_EQ(table.Size(), expected.size());
                 for (int k = 0; k < keySpace; ++k) {
-                    const std::string probe = "K" + std::to_string(k);
+                    std::string probe = "K";
+                    probe += std::to_string(k);
                     const engine::PrefValue* found = table.Find(probe);
                     const auto it = expected.find(probe);
                     ASSERT_EQ(found != nullptr, it != expected.end()) << probe << " at step " << step;

@@ -108,7 +108,9 @@ protected:
     void SetUp() override {
         group = Root().AddChild("Group")->AddComponent<engine::ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            Node* node = Box(Root(), "T" + std::to_string(i), {static_cast<float>(i * 120 - 120), 0}, {100, 100});
+            std::string name = "T";
+            name += std::to_string(i);
+            Node* node = Box(Root(), name, {static_cast<float>(i * 120 - 120), 0}, {100, 100});
             auto* toggle = node->AddComponent<engine::Toggle>();
             toggle->SetGroup(group);
             toggle->OnValueChanged().AddListener([this, i](bool on) { changes.push_back(i * 10 + on); });

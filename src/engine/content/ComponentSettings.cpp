@@ -11,8 +11,18 @@ const nlohmann::json* ComponentSettings::Get(std::string_view key) {
     return found == settings_.end() ? nullptr : &*found;
 }
 
+namespace {
+// The key in quotes, built front to back.
+std::string Quoted(std::string_view key) {
+    std::string quoted = "\"";
+    quoted.append(key);
+    quoted += '"';
+    return quoted;
+}
+}  // namespace
+
 void ComponentSettings::WrongType(std::string_view key, const char* expected) {
-    Fail("\"" + std::string(key) + "\" must be " + expected);
+    Fail(Quoted(key) + " must be " + expected);
 }
 
 bool ComponentSettings::Bool(std::string_view key, bool fallback) {
@@ -127,8 +137,11 @@ int ComponentSettings::Choice(std::string_view key, std::initializer_list<std::s
         }
     }
     std::string list;
-    for (std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
-    Fail("\"" + std::string(key) + "\" must be one of " + list);
+    for (std::string_view name : names) {
+        if (!list.empty()) list += ", ";
+        list.append(name);
+    }
+    Fail(Quoted(key) + " must be one of " + list);
     return fallback;
 }
 
