@@ -82,15 +82,21 @@ void BM_EndFrameUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_EndFrameUnchanged);
 
-// One read of an int among 500 stored values, by a string_view key.
-void BM_ReadInt(benchmark::State& state) {
-    BenchFolder folder;
-    engine::PrefStore store(folder.File());
-    const std::vector<std::string> keys = Keys("STATISTICS_WIN_COUNT_", 500);
+// Stores 500 ints under the game-shaped keys and flushes them; returns the keys.
+std::vector<std::string> Store500(engine::PrefStore& store) {
+    std::vector<std::string> keys = Keys("STATISTICS_WIN_COUNT_", 500);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         store.SetInt(keys[i], static_cast<int>(i));
     }
     store.Sync();
+    return keys;
+}
+
+// One read of an int among 500 stored values, by a string_view key.
+void BM_ReadInt(benchmark::State& state) {
+    BenchFolder folder;
+    engine::PrefStore store(folder.File());
+    const std::vector<std::string> keys = Store500(store);
     const std::string_view key = keys[257];
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.GetInt(key, -1));
@@ -102,11 +108,7 @@ BENCHMARK(BM_ReadInt);
 void BM_ReadMissing(benchmark::State& state) {
     BenchFolder folder;
     engine::PrefStore store(folder.File());
-    const std::vector<std::string> keys = Keys("STATISTICS_WIN_COUNT_", 500);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        store.SetInt(keys[i], static_cast<int>(i));
-    }
-    store.Sync();
+    Store500(store);
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.GetInt("SETTING_NOT_STORED_KEY", -1));
     }
