@@ -41,6 +41,8 @@ Game::Game(GameContext context)
       actions(piles, [this](bool disabled) { hud->UndoButtonDisable(disabled); }),
       hints(*this, hintCards) {
     instance = this;
+    // The adaptive layout is another component of the scene: followed while it lives.
+    adaptiveRef = context.adaptive;
     data = context.data ? context.data : DataManager::Instance;
     if (!data) {
         // A scene without player data still plays, on the engine's own store.
@@ -90,9 +92,8 @@ void Game::MakeCards() {
 }
 
 void Game::Init() {
-    adaptiveRef = context.adaptive;
-    if (context.adaptive && !layoutToken)
-        layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+    if (AdaptiveController* adaptive = adaptiveRef.Get(); adaptive && !layoutToken)
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
     deals->Init();
     for (int i = 0; i < 52; ++i) allCards[static_cast<std::size_t>(i)]->Init(i);
     if (data->LaunchCount() > 0) {
@@ -308,7 +309,7 @@ void Game::Undo() {
 // ---------------------------------------------------------------- screen
 
 engine::Vec2 Game::ScreenSize() const {
-    if (const AdaptiveController* adaptive = context.adaptive) return {adaptive->ScreenWidth(), adaptive->ScreenHeight()};
+    if (const AdaptiveController* adaptive = adaptiveRef.Get()) return {adaptive->ScreenWidth(), adaptive->ScreenHeight()};
     if (engine::Screen* screen = engine::Screen::Instance()) return screen->Size();
     return {1080.0f, 1920.0f};
 }

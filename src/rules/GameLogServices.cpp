@@ -14,14 +14,18 @@ constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 }  // namespace
 
+GameLogPanels::GameLogPanels(const AdaptiveController* adaptive) : adaptive(adaptive) {}
+
 float GameLogPanels::Width() const {
-    if (!adaptive || adaptive->CurrentScale() <= 0.0f) return kReferenceWidth;
-    return adaptive->ScreenWidth() / adaptive->CurrentScale();
+    const AdaptiveController* layout = adaptive.Get();
+    if (!layout || layout->CurrentScale() <= 0.0f) return kReferenceWidth;
+    return layout->ScreenWidth() / layout->CurrentScale();
 }
 
 float GameLogPanels::Height() const {
-    if (!adaptive || adaptive->CurrentScale() <= 0.0f) return kReferenceHeight;
-    return adaptive->ScreenHeight() / adaptive->CurrentScale();
+    const AdaptiveController* layout = adaptive.Get();
+    if (!layout || layout->CurrentScale() <= 0.0f) return kReferenceHeight;
+    return layout->ScreenHeight() / layout->CurrentScale();
 }
 
 void GameLogPanels::OpenHintNewGame() { engine::Log::Info("Panel asked for: hintnewgame"); }

@@ -4,6 +4,7 @@
 // (the deal stand-in shuffles, since a game needs a deal). The game core falls back to
 // these for any part it is not given.
 
+#include "engine/core/Object.h"
 #include <cstdint>
 #include <random>
 
@@ -21,14 +22,15 @@ class AdaptiveController;
 // layout (the 1080 x 1920 reference without one).
 class GameLogPanels final : public IGamePanels {
 public:
-    explicit GameLogPanels(const AdaptiveController* adaptive = nullptr) : adaptive(adaptive) {}
+    // Follows `adaptive` while it lives; without it the reference canvas is used.
+    explicit GameLogPanels(const AdaptiveController* adaptive = nullptr);
     bool WhetherWindowDisplay() const override { return false; }
     float Width() const override;
     float Height() const override;
     void OpenHintNewGame() override;
 
 private:
-    const AdaptiveController* adaptive;
+    engine::WeakRef<const AdaptiveController> adaptive;
 };
 
 // Logs score and move changes and each new whole second once.

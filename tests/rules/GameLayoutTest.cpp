@@ -136,5 +136,17 @@ TEST_F(GameLayoutTest, ALayoutChangeRefitsFinishesCardMovesAndStopsHints) {
     EXPECT_FLOAT_EQ(top->GetNode().LocalPosition().x, game->SH().Position().x);
 }
 
+TEST_F(GameLayoutTest, ATableWhoseAdaptiveLayoutIsGoneFitsTheScreenAsItStands) {
+    Start(FakeDeals::Shuffled(6), 0);
+    const engine::Vec2 before = game->CardSize();
+    adaptive->GetNode().Destroy();
+    adaptive = nullptr;
+    Frames(1);
+    game->NewWinGame();
+    game->ResetPos();
+    EXPECT_GT(game->CardSize().x, 0.0f);
+    EXPECT_LE(game->CardSize().x, before.x * 2.0f);
+}
+
 }  // namespace
 }  // namespace tripeaks::test
