@@ -19,8 +19,7 @@ GameJava::GameJava(DesktopActivity a) : MyAndroidJava(std::move(a)) {
     if (activity.events) {
         dropListener_ = activity.events->Subscribe([this](const SDL_Event& event) {
             if (event.type != SDL_DROPFILE || !event.drop.file) return;
-            std::string path = event.drop.file;
-            SDL_free(event.drop.file);
+            std::string path = event.drop.file;  // the pump frees it after every listener
             if (!PickPending()) {
                 engine::Log::Info("A dropped file was ignored: no picture was asked for");
                 return;

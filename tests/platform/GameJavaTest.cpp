@@ -148,6 +148,23 @@ TEST_F(GameJavaTest, APictureDroppedOnTheWindowAnswersThePick) {
     EXPECT_TRUE(std::filesystem::exists(Stored(GameJava::USER_CB)));
 }
 
+TEST_F(GameJavaTest, ADroppedFileNameStaysReadableForEveryListener) {
+    auto bridge = Bridge({{"/nonexistent/chooser", {}}});
+    std::vector<std::string> heard;
+    events.Subscribe([&](const SDL_Event& event) {
+        if (event.type == SDL_DROPFILE) heard.push_back(event.drop.file);
+    });
+    std::filesystem::path dropped = temp.Path() / "d.png";
+    platformtest::WritePicture(dropped, 64, 96);
+    bridge->OpenCam("DonwLoadCardBack", "theme", "selectCardBack", 170, 258);
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    event.drop.file = SDL_strdup(dropped.c_str());
+    events.Dispatch(event);  // the bridge hears it first, then the listener after it
+    EXPECT_EQ(calls, (std::vector<std::string>{"cb"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{dropped.string()}));
+}
+
 TEST_F(GameJavaTest, ARefusedPictureShowsAToastAndWritesNothing) {
     auto bridge = Bridge({{"/nonexistent/chooser", {}}});
     std::filesystem::path big = temp.Path() / "big.png";

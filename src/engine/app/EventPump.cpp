@@ -28,6 +28,9 @@ void EventPump::Dispatch(const SDL_Event& event) {
         Listener listener = listeners_[i].second;
         listener(event);
     }
+    // SDL hands a dropped file's (or text's) name to the application to free: the pump
+    // owns it, so every listener can read it and it is freed once, listeners or not.
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
 }
 
 void EventPump::HandleLife(const SDL_Event& event) {

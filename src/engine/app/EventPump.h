@@ -22,6 +22,8 @@ public:
     void Unsubscribe(int id);
     // Drains the system queue; also used by the script driver to inject events.
     void Poll();
+    // Hands the event to every listener. A drop event's name (SDL_strdup'd, as SDL
+    // makes it) is freed afterwards: listeners read it, never free it.
     void Dispatch(const SDL_Event& event);
 
 private:
