@@ -170,7 +170,10 @@ TEST_F(GameStartTest, TheDealReadsAsIdsJoinedByBars) {
     std::iota(deal.begin(), deal.end(), 0);
     Start(deal, 0);
     std::string expected = "0";
-    for (int i = 1; i < 52; ++i) expected += "|" + std::to_string(i);
+    for (int i = 1; i < 52; ++i) {
+        expected += '|';
+        expected += std::to_string(i);
+    }
     EXPECT_EQ(game->GetInitialBrandStr(), expected);
 }
 
