@@ -32,14 +32,21 @@ struct Placement {
     const char* path;
     engine::Vec3 portrait;
     engine::Vec3 landscape;
+    float landscapeScale = 1;
 };
-constexpr Placement kBlocks[] = {
-    {"Content/Head", {0, 770, 0}, {470, 380, 0}},
-    {"Content/Totals", {0, 640, 0}, {470, 250, 0}},
-    {"Content/Calendar", {0, 95, 0}, {-400, -10, 0}},
-    {"Content/ChooseText", {0, -450, 0}, {470, 80, 0}},
-    {"Content/PlayButton", {0, -580, 0}, {470, -70, 0}},
-    {"Content/Gps", {0, -740, 0}, {470, -240, 0}},
+// Portrait stacks the blocks; landscape puts the calendar left and the rest in a column
+// on the right, the totals one above the other.
+const Placement kBlocks[] = {
+    {"Content/Head", {0, 770, 0}, {530, 320, 0}},
+    {"Content/Totals", {0, 640, 0}, {530, 165, 0}},
+    {"Content/Totals/AllBack", {-250, 0, 0}, {0, 48, 0}},
+    {"Content/Totals/AllCount", {-250, 0, 0}, {0, 48, 0}},
+    {"Content/Totals/MonthBack", {250, 0, 0}, {0, -48, 0}},
+    {"Content/Totals/MonthCount", {250, 0, 0}, {0, -48, 0}},
+    {"Content/Calendar", {0, 95, 0}, {-400, 0, 0}},
+    {"Content/ChooseText", {0, -450, 0}, {530, -15, 0}},
+    {"Content/PlayButton", {0, -580, 0}, {530, -155, 0}},
+    {"Content/Gps", {0, -740, 0}, {530, -315, 0}},
 };
 
 template <class T>
@@ -329,7 +336,17 @@ void UIDailyPanel::ApplyLayout(int layout) {
     const bool landscape = layout >= 2;
     engine::Node& root = GetNode();
     for (const Placement& block : kBlocks) {
-        if (engine::Node* node = root.Find(block.path)) node->SetLocalPosition(landscape ? block.landscape : block.portrait);
+        engine::Node* node = root.Find(block.path);
+        if (!node) continue;
+        node->SetLocalPosition(landscape ? block.landscape : block.portrait);
+        const float scale = landscape ? block.landscapeScale : 1.0f;
+        node->SetLocalScale({scale, scale, 1});
+    }
+    // In landscape the help button moves beside the close button, clear of the calendar.
+    if (guideButton) {
+        engine::Node& help = guideButton->GetNode();
+        help.Rect().anchorMin = help.Rect().anchorMax = landscape ? engine::Vec2{1, 1} : engine::Vec2{0, 1};
+        help.SetLocalPosition(landscape ? engine::Vec3{-230, -90, 0} : engine::Vec3{90, -90, 0});
     }
     if (background) {
         const auto& picture = landscape && backgroundLandscape ? backgroundLandscape : backgroundPortrait;

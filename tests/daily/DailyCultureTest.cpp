@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace tripeaks {
 namespace {
 
@@ -75,6 +80,29 @@ TEST(DailyCulture, BothTotalsShareTheSizeOfTheLongerText) {
     for (const Case& c : cases) {
         EXPECT_EQ(DailyCulture::TotalsFontSize(c.all, c.month), c.size) << c.all;
         EXPECT_EQ(DailyCulture::TotalsFontSize(c.month, c.all), c.size) << c.all;
+    }
+}
+
+}  // namespace
+}  // namespace tripeaks
+
+namespace tripeaks {
+namespace {
+
+// The CJK fonts are cut down to the characters the game shows; the calendar's ICU
+// names must be among them (assets/Bundle/daily/calendar-characters.json feeds the cut).
+TEST(DailyCulture, TheFontCutKeepsEveryCjkMonthAndWeekdayName) {
+    std::ifstream in(std::string(TRIPEAKS_SOURCE_DIR) + "/assets/Bundle/daily/calendar-characters.json");
+    ASSERT_TRUE(in);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::pair<const char*, const char*> cultures[] = {{"ja", "JP"}, {"zh", "CN"}, {"zh", "HK"}, {"zh", "TW"}, {"ko", "KR"}};
+    for (const auto& [language, country] : cultures) {
+        DailyCulture culture(language, country);
+        std::vector<std::string> names;
+        for (int m = 1; m <= 12; ++m) names.push_back(culture.MonthName(m));
+        for (const std::string& day : culture.WeekdayNames()) names.push_back(day);
+        for (const std::string& name : names)
+            EXPECT_NE(kept.find("\"" + name + "\""), std::string::npos) << language << "-" << country << ": " << name;
     }
 }
 
