@@ -106,6 +106,30 @@ TEST_F(RoutineTest, StoppedRoutineNeverResumesAndHostDestructionEndsIt) {
     EXPECT_FALSE(hosted.IsRunning());
 }
 
+TEST_F(RoutineTest, StoppingARoutineStopsTheRoutinesItAwaitsButNotOnesItWatches) {
+    auto forever = [this](std::string tag) -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            Note(tag);
+        }
+    };
+    engine::RoutineHandle watched = engine.StartRoutine(forever("watched"));
+    auto middle = [&]() -> Routine { co_await forever("inner"); };
+    auto outer = [&]() -> Routine {
+        co_await watched;
+        co_await middle();
+    };
+    engine::RoutineHandle watching = engine.StartRoutine(outer());
+    engine::RoutineHandle nested = engine.StartRoutine(middle());
+    Frames(1);
+    watching.Stop();
+    nested.Stop();
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"watched@1", "inner@1", "watched@2", "watched@3"}));
+    EXPECT_TRUE(watched.IsRunning());
+    EXPECT_EQ(engine.Routines().RunningCount(), 1u);
+}
+
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineWithALogLine) {
     testsupport::LogCapture log;
     auto failing = []() -> Routine {

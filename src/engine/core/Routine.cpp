@@ -42,7 +42,8 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() {
-    if (auto state = state_.lock()) state->stopped = true;
+    // Down the chain of awaited child routines: they are part of this one's body.
+    for (auto state = state_.lock(); state; state = state->child.lock()) state->stopped = true;
 }
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void RoutineRunner::Resume(RoutineState& state) {
                 promise.child.reset();
                 RoutineHandle started = Adopt(child.Release(), state.host, state.hasHost);
                 promise.awaited = started.state_;
+                state.child = started.state_;
             }
             break;
         default:

@@ -16,6 +16,9 @@ struct RoutineState {
     bool hasHost = false;
     bool stopped = false;
     bool running = false;     // inside resume(): destruction is deferred
+    // The routine this one started by co_await and waits for: part of its body, so
+    // stopping this one stops it too (unlike a RoutineHandle it merely waits for).
+    std::weak_ptr<RoutineState> child;
     std::int64_t startedFrame = -1;
     ~RoutineState();
 };
