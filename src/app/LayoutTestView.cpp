@@ -14,7 +14,7 @@
 #include "presentation/AdaptiveController.h"
 #include "rules/Card.h"
 #include "rules/GameTableFit.h"
-#include "rules/GameTableFit.h"
+#include "rules/TableLayout.h"
 
 namespace tripeaks {
 namespace {
@@ -71,13 +71,7 @@ LayoutTestView::LayoutTestView(engine::Application& app, DataManager& data, int 
 
     // The deal as the game core lays it out: tableau positions, then the stock from
     // the bottom up, then the opening card.
-    const std::vector<int> deal = Deal(seed);
-    const int n = gh.Count();
-    for (int i = 0; i < n; ++i) gh[i] = cards[static_cast<std::size_t>(deal[static_cast<std::size_t>(i)])];
-    gh.Init();
-    for (int i = 0; i <= 50 - n; ++i) sh[i] = cards[static_cast<std::size_t>(deal[static_cast<std::size_t>(n + i)])];
-    sh.Init(51 - n);
-    ch.Push(cards[static_cast<std::size_t>(deal[51])]);
+    TableLayout::Deal(gh, sh, ch, cards, Deal(seed));
 
     Fit(static_cast<float>(width), static_cast<float>(height));
     gh.ResetCardPos();
@@ -114,10 +108,8 @@ void LayoutTestView::Fit(float width, float height) {
     const bool portrait = width < height;
     const GameTableFit::Result fit = GameTableFit::Compute(width, height, portrait ? 1080.0f : 1920.0f,
                                                            portrait ? 1920.0f : 1080.0f, layout, leftHanded);
-    const engine::Vec3 fitted = gh.ResetPos(fit.origin, fit.width);
+    const engine::Vec3 fitted = TableLayout::Place(gh, sh, ch, fit, width, leftHanded);
     cardSize = {fitted.x, fitted.y};
-    ch.ResetPos({0.0f, fitted.z, 0.0f});
-    sh.ResetPos(width, ch.Pos(), fit.stockShare, cardSize.x, leftHanded);
     for (Card* card : cards) card->RestCardSize();
 }
 

@@ -21,6 +21,7 @@
 #include "rules/IGameDeals.h"
 #include "rules/IGameHud.h"
 #include "rules/IGamePanels.h"
+#include "rules/TableLayout.h"
 
 namespace tripeaks {
 
@@ -214,13 +215,7 @@ void Game::SetCardsToHeapForInit() {
         }
         SaveDeal();
     }
-    const int n = gh.Count();
-    for (int i = 0; i < n; ++i) gh[i] = allCards[static_cast<std::size_t>(initialBrand[static_cast<std::size_t>(i)])];
-    gh.Init();
-    for (int i = 0; i <= 50 - n; ++i)
-        sh[i] = allCards[static_cast<std::size_t>(initialBrand[static_cast<std::size_t>(n + i)])];
-    sh.Init(51 - n);
-    ch.Push(allCards[static_cast<std::size_t>(initialBrand[51])]);
+    TableLayout::Deal(gh, sh, ch, allCards, initialBrand);
     ResetPos();
 }
 
@@ -319,10 +314,8 @@ void Game::ResetPos() {
     const bool leftHanded = data->SettingLeftHandMode();
     const GameTableFit::Result fit =
         GameTableFit::Compute(screen.x, screen.y, panels->Width(), panels->Height(), LayoutIndex(), leftHanded);
-    const engine::Vec3 laid = gh.ResetPos(fit.origin, fit.width);
+    const engine::Vec3 laid = TableLayout::Place(gh, sh, ch, fit, screen.x, leftHanded);
     cardSize = {laid.x, laid.y};
-    ch.ResetPos({0.0f, laid.z, 0.0f});
-    sh.ResetPos(screen.x, ch.Pos(), fit.stockShare, laid.x, leftHanded);
     for (Card* card : allCards) card->RestCardSize();
 }
 
