@@ -20,18 +20,21 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRoot.h"
 #include "flow/AutoPlayer.h"
 #include "flow/BoardDeals.h"
 #include "flow/CardSound.h"
 #include "flow/DesktopKeys.h"
+#include "ads/StandInAdClient.h"
 #include "flow/FlowLogHud.h"
 #include "flow/FlowLogPanels.h"
 #include "flow/FlowLogServices.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
 #include "flow/ReminderNotice.h"
+#include "flow/UIFlowBridge.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
 #include "presentation/AdaptiveController.h"
@@ -40,6 +43,8 @@
 #include "rules/Game.h"
 #include "rules/GameContext.h"
 #include "ui/ResoucesManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanel.h"
 
 namespace tripeaks {
 
@@ -111,12 +116,26 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiNode->AddComponent<engine::UiRoot>();
     adaptive = uiNode->AddComponent<AdaptiveController>();
     panels = std::make_unique<FlowLogPanels>(adaptive);
+    // The panels and the bars over the table, and the ad client above everything.
+    engine::Node* uiManagerNode = uiNode->AddChild("UIManager");
+    adClient = uiNode->AddChild("AdClient")->AddComponent<StandInAdClient>(
+        StandInAdClient::ModeFromOption(app.Options().Extra("--ads").value_or("")));
+    UIManager::Parts uiParts;
+    uiParts.library = library.get();
+    uiParts.data = &data;
+    uiParts.ads = adClient;
+    uiParts.adaptive = adaptive;
+    uiParts.language = language;
+    uiParts.input = &app.GetDisplay().Input();
+    ui = uiManagerNode->AddComponent<UIManager>(uiParts);
+    uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
+    ui->SetHost(uiBridge.get());
 
     GameController::Parts parts;
     parts.flow.data = &data;
     parts.flow.adaptive = adaptive;
-    parts.flow.panels = panels.get();
-    parts.flow.hud = hud.get();
+    parts.flow.panels = uiBridge.get();
+    parts.flow.hud = uiBridge.get();
     parts.flow.celebration = celebration.get();
     parts.flow.daily = daily.get();
     parts.flow.ads = ads.get();
@@ -135,12 +154,14 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     controller = sceneRoot->AddChild("GameController")
                      ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir() / "files");
     panels->SetOnWinContinue([this] { controller->NewWinGame(); });
+    uiBridge->SetController(controller);
+    UIPanel::aniTime = controller->panelAniTime();
 
     deals = std::make_unique<BoardDeals>(*board, *controller, *files, app.AssetsDir());
     GameContext context;
     context.data = &data;
-    context.panels = panels.get();
-    context.hud = hud.get();
+    context.panels = uiBridge.get();
+    context.hud = uiBridge.get();
     context.deals = deals.get();
     context.controller = controller;
     context.adaptive = adaptive;
@@ -152,8 +173,14 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     table->SetSiblingIndex(1);
     game = table->AddComponent<Game>(context);
     controller->SetGame(game);
+    ui->SetGame(game);
 
     FitBackground();
+    // A tap on the bare table brings the bottom bar back (or hides it).
+    if (auto* picture = background->GetComponent<engine::Image>()) {
+        picture->SetRaycastTarget(true);
+        background->AddComponent<engine::Button>()->OnClick().AddListener([this] { ui->OnTableTap(); });
+    }
     layoutToken = adaptive->AddLinser([this](int, float) { FitBackground(); }, kLayoutPriority);
     keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
     // The stand-in draws no win panel: a tap anywhere on the won table continues, as

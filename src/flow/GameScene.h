@@ -41,6 +41,9 @@ class GameController;
 class LanguageManager;
 class ReminderNotice;
 class ResoucesManager;
+class StandInAdClient;
+class UIFlowBridge;
+class UIManager;
 
 class GameScene {
 public:
@@ -59,6 +62,9 @@ public:
     FlowLogPanels& Panels() const { return *panels; }
     FlowLogHud& Hud() const { return *hud; }
     FlowLogAds& Ads() const { return *ads; }
+    // The panel manager and the stand-in ad client.
+    UIManager& UI() const { return *ui; }
+    StandInAdClient& AdClient() const { return *adClient; }
     // The autoplayer, present with --autoplay.
     AutoPlayer* Autoplay() const { return autoplay; }
 
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<Board> board;
     std::unique_ptr<FlowLogPanels> panels;
     std::unique_ptr<FlowLogHud> hud;
+    std::unique_ptr<UIFlowBridge> uiBridge;
     std::unique_ptr<FlowLogCelebration> celebration;
     std::unique_ptr<FlowLogDaily> daily;
     std::unique_ptr<FlowLogAds> ads;
@@ -88,6 +95,8 @@ private:
     AdaptiveController* adaptive = nullptr;
     LanguageManager* language = nullptr;
     GameController* controller = nullptr;
+    UIManager* ui = nullptr;
+    StandInAdClient* adClient = nullptr;
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
     int layoutToken = 0;

@@ -65,4 +65,12 @@ tripeaks_sheet(BUNDLE panelres SHEET UI FRAMES
   "crown_silver|ui/crown_silver.svg|64x64"
   "day_ring|ui/day_ring.svg|80x80"
   "cardglow|ui/cardglow.svg|352x528"
-  "white|ui/white.svg|8x8|2,2,2,2")
+  "white|ui/white.svg|8x8|2,2,2,2"
+  "star|ui/star.svg|96x96"
+  "star_empty|ui/star_empty.svg|96x96"
+  "rays|ui/rays.svg|512x512"
+  "streak|ui/streak.svg|96x160"
+  "glow|ui/glow.svg|224x144"
+  "arrow|ui/arrow.svg|96x96"
+  "video|ui/video.svg|80x80"
+  "dot|ui/dot.svg|32x32")

@@ -1,0 +1,80 @@
+#pragma once
+// Joins the panel layer to the game flow: the flow's view of the panels and of the
+// heads-up display answered by the panel manager and its bars, and the panels' view of
+// the scene controller (beginning games, coins, the first deal, links) answered by the
+// controller. Owned by the scene; the manager and the controller outlive it.
+
+#include <string>
+#include <vector>
+
+#include "flow/IFlowHud.h"
+#include "flow/IFlowPanels.h"
+#include "ui/IUIGameHost.h"
+
+namespace tripeaks {
+
+class DailyScreen;
+class DataManager;
+class GameController;
+class UIManager;
+
+class UIFlowBridge final : public IFlowPanels, public IFlowHud, public IUIGameHost {
+public:
+    UIFlowBridge(UIManager& ui, DataManager& data) : ui(ui), data(data) {}
+    // The controller, given once it exists (before the first frame).
+    void SetController(GameController* c) { controller = c; }
+    // The daily screen (the back key closes it), given once it exists.
+    void SetDaily(DailyScreen* d) { daily = d; }
+
+    // --- IGamePanels / IFlowPanels ---
+    bool WhetherWindowDisplay() const override;
+    float Width() const override;
+    float Height() const override;
+    void OpenHintNewGame() override;
+    void Init() override;
+    void SetBackground(int index) override;
+    void OpenPanel(std::string_view kind) override;
+    void GetPanel(std::string_view kind) override;
+    std::string TopPanel() const override;
+    std::vector<std::string> OpenPanels() const override;
+    void CloseTop() override;
+    void WinAni() override;
+    void SetHightScore(int score) override;
+    void WinContinue() override;
+    void GetCoinClick() override;
+    bool DailyShowing() const override;
+    void CloseDaily() override;
+    int GuideLength() const override;
+    int GuideIndex() const override;
+    void OpenConfirm(std::string text, std::function<void()> yes) override;
+
+    // --- IGameHud / IFlowHud ---
+    void SetScoreText(int score) override;
+    void SetTimeText(int seconds, bool froce) override;
+    void SetMoveText(int moves) override;
+    void UndoButtonDisable(bool disabled) override;
+    void HintButtonDisable(bool disabled) override;
+    void UpdateText(DataManager::GameMode mode) override;
+    void ShowBottomBar(bool show) override;
+    void ShowAutoButton(bool show) override;
+    void ShowModeTip(bool show) override;
+    void ChangeLeftHandMode(bool leftHanded) override;
+
+    // --- IUIGameHost ---
+    void NewWinGame() override;
+    void NewRandomGame() override;
+    void Replay() override;
+    int CoinsCount() const override;
+    void SetCoinsCount(int value) override;
+    bool InFirstDeal() const override;
+    bool OverSpaceOfTime_1h_FB() const override;
+    bool OpenUrl(const std::string& url) override;
+
+private:
+    UIManager& ui;
+    DataManager& data;
+    GameController* controller = nullptr;
+    DailyScreen* daily = nullptr;
+};
+
+}  // namespace tripeaks

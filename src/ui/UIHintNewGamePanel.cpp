@@ -1,0 +1,62 @@
+#include "ui/UIHintNewGamePanel.h"
+
+#include "data/DataManager.h"
+#include "engine/scene/Node.h"
+#include "presentation/AdaptiveController.h"
+#include "presentation/LanguageManager.h"
+#include "ui/UIBottomPanel.h"
+#include "ui/UIManager.h"
+#include "ui/UINewGamePanel.h"
+
+namespace tripeaks {
+namespace {
+constexpr int kLayoutPriority = 100;
+}
+
+void UIHintNewGamePanel::Init() {
+    UIScrollRectPanel::Init();
+    windowRT = Find("Window");
+    rectRT = Find("Window/Content");
+    winGameButton = Find("Window/Content/WinGame");
+    randomGameButton = Find("Window/Content/RandomGame");
+    if (AdaptiveController* adaptive = Manager().Context().adaptive)
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+    if (LanguageManager::Instance) LanguageManager::Instance->AddOnLanguageChange([this] { UpdateStyle(); }, Handle());
+    UpdateStyle();
+}
+
+void UIHintNewGamePanel::OnDestroy() {
+    if (layoutToken && AdaptiveController::Instance()) AdaptiveController::Instance()->RemoveLinser(layoutToken);
+    layoutToken = 0;
+}
+
+void UIHintNewGamePanel::OnLayoutChange(int, float) { UpdateStyle(); }
+
+void UIHintNewGamePanel::UpdateStyle() {
+    const bool daily = Manager().Data().Mode() == DataManager::GameMode::Daily;
+    const AdaptiveController* adaptive = Manager().Context().adaptive;
+    const bool landscape = adaptive && adaptive->CurrentLayout() > 1;
+    if (windowRT) windowRT->SetSize(daily ? winSize2 : (landscape ? winSize1_L : winSize1_P));
+    if (rectRT) rectRT->SetSize({0, daily ? 400.0f : 650.0f});
+    if (winGameButton) winGameButton->SetActive(!daily);
+    if (randomGameButton) randomGameButton->SetActive(!daily);
+}
+
+void UIHintNewGamePanel::Open() {
+    UpdateStyle();
+    if (Manager().uiBottomPanel) Manager().uiBottomPanel->Show(true);
+    UIScrollRectPanel::Open();
+}
+
+void UIHintNewGamePanel::OnButtonClick(const std::string& name) {
+    if (name == UINewGamePanel::WinGame || name == UINewGamePanel::RandomGame || name == UINewGamePanel::RePlayGame) {
+        UINewGamePanel::Start(Manager(), name);
+    } else if (name == CloseButton) {
+        if (Manager().uiBottomPanel) Manager().uiBottomPanel->ShowUndoAni(true);
+        Manager().Close();
+    } else {
+        UIScrollRectPanel::OnButtonClick(name);
+    }
+}
+
+}  // namespace tripeaks

@@ -1,0 +1,53 @@
+#include "ui/UILanMenu.h"
+
+#include "engine/app/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ViewGroup.h"
+#include "presentation/AdaptiveController.h"
+#include "ui/IAdPlacements.h"
+#include "ui/UIManager.h"
+
+namespace tripeaks {
+namespace {
+constexpr int kLayoutPriority = 100;
+}
+
+void UILanMenu::Awake() {
+    cg = GetNode().GetComponent<engine::ViewGroup>();
+    if (!cg) cg = GetNode().AddComponent<engine::ViewGroup>();
+}
+
+void UILanMenu::Init() {
+    AdaptiveController* adaptive = manager.Context().adaptive;
+    if (!adaptive) return;
+    if (!layoutToken)
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+    OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
+}
+
+void UILanMenu::OnDestroy() {
+    if (layoutToken && AdaptiveController::Instance()) AdaptiveController::Instance()->RemoveLinser(layoutToken);
+    layoutToken = 0;
+}
+
+void UILanMenu::OnLayoutChange(int layout, float) {
+    if (layout <= 1) {
+        cg->Show(false);
+        return;
+    }
+    cg->Show(true);
+    engine::Node& menu = GetNode();
+    const bool right = layout == 2;
+    menu.Rect().pivot = {right ? 1.0f : 0.0f, 0.0f};
+    menu.Rect().anchorMin = menu.Rect().anchorMax = {right ? 1.0f : 0.0f, 1.0f};
+    menu.SetLocalEulerAngles({0, 0, right ? 90.0f : -90.0f});
+    menu.SetAnchoredPosition({0, -45});
+    menu.SetLocalScale({1, 1, 1});
+    const float canvasHeight = manager.Height();
+    float banner = 0;
+    if (manager.Context().ads && engine::Screen::Instance() && engine::Screen::Instance()->Size().y > 0)
+        banner = manager.Context().ads->GetBannerHeight() / engine::Screen::Instance()->Size().y * canvasHeight;
+    menu.SetSize({canvasHeight - 90.0f - banner, 200.0f});
+}
+
+}  // namespace tripeaks
