@@ -142,6 +142,10 @@ TEST_F(ContentBundleTest, BadSheetsAreRefused) {
         {"not png", list + "{}}", "GIF89a....", "Bundle ui, sheet UI: the atlas is not a PNG picture"},
         {"size", R"({"format": 1, "image": "UI.png", "size": [60, 32], "frames": {}})", png,
          "Bundle ui, sheet UI: the atlas is 64x32 but the frame list says 60x32"},
+        {"huge size", R"({"format": 1, "image": "UI.png", "size": [1e10, 32], "frames": {}})", png,
+         "Bundle ui, sheet UI: the frame list has a bad size"},
+        {"rect beyond float", list + R"({"a": {"rect": [0, 0, 1e39, 8]}}})", png,
+         "Bundle ui, sheet UI: frame \"a\" has no rect"},
     };
     for (const Case& c : cases) {
         Write("Bundle/ui/UI.json", c.frames);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/content/AssetFiles.h"
+#include "engine/content/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
         Sheet sheet;
         if (!item.is_object() || !Text(item, "name", sheet.name) || !Text(item, "image", sheet.image) ||
             !Text(item, "frames", sheet.frames) || !Text(item, "fullSheet", sheet.fullSheet, false) ||
-            (item.contains("scale") && (!item["scale"].is_number() || item["scale"].get<float>() <= 0))) {
+            (item.contains("scale") && (!IsFloatNumber(item["scale"]) || item["scale"].get<float>() <= 0))) {
             error = "the manifest has a malformed sheet entry";
             return std::nullopt;
         }

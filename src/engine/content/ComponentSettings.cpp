@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/content/JsonNumber.h"
+
 namespace engine {
 
 const nlohmann::json* ComponentSettings::Get(std::string_view key) {
@@ -38,7 +40,7 @@ bool ComponentSettings::Bool(std::string_view key, bool fallback) {
 float ComponentSettings::Float(std::string_view key, float fallback) {
     const nlohmann::json* v = Get(key);
     if (!v) return fallback;
-    if (!v->is_number()) {
+    if (!IsFloatNumber(*v)) {
         WrongType(key, "a number");
         return fallback;
     }
@@ -68,7 +70,7 @@ std::string ComponentSettings::String(std::string_view key, std::string fallback
 Vec2 ComponentSettings::Vector2(std::string_view key, Vec2 fallback) {
     const nlohmann::json* v = Get(key);
     if (!v) return fallback;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
+    if (!v->is_array() || v->size() != 2 || !IsFloatNumber((*v)[0]) || !IsFloatNumber((*v)[1])) {
         WrongType(key, "[x, y]");
         return fallback;
     }
@@ -79,7 +81,7 @@ Vec3 ComponentSettings::Vector3(std::string_view key, Vec3 fallback) {
     const nlohmann::json* v = Get(key);
     if (!v) return fallback;
     bool ok = v->is_array() && (v->size() == 2 || v->size() == 3);
-    for (std::size_t i = 0; ok && i < v->size(); ++i) ok = (*v)[i].is_number();
+    for (std::size_t i = 0; ok && i < v->size(); ++i) ok = IsFloatNumber((*v)[i]);
     if (!ok) {
         WrongType(key, "[x, y] or [x, y, z]");
         return fallback;
@@ -103,7 +105,7 @@ bool ComponentSettings::ParseColor(const nlohmann::json& value, Color& out) {
     if (!value.is_array() || (value.size() != 3 && value.size() != 4)) return false;
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
+        if (!IsFloatNumber(value[i])) return false;
         c[i] = value[i].get<float>();
         if (c[i] < 0 || c[i] > 1) return false;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ComponentSettings.h"
+#include "engine/content/JsonNumber.h"
 #include "engine/content/TemplateBuild.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,7 @@ Padding ReadPadding(ComponentSettings& settings) {
     const nlohmann::json* value = settings.Raw("padding");
     if (!value) return padding;
     bool ok = value->is_array() && value->size() == 4;
-    for (std::size_t i = 0; ok && i < 4; ++i) ok = (*value)[i].is_number();
+    for (std::size_t i = 0; ok && i < 4; ++i) ok = IsFloatNumber((*value)[i]);
     if (!ok) {
         settings.Fail("\"padding\" must be [left, right, top, bottom]");
         return padding;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/content/JsonNumber.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ using json = nlohmann::json;
 bool NumberArray(const json& value, std::size_t count, float* out) {
     if (!value.is_array() || value.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
+        if (!IsFloatNumber(value[i])) return false;
         out[i] = value[i].get<float>();
     }
     return true;
@@ -36,9 +38,12 @@ std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::Parse
         return std::nullopt;
     }
     float size[2];
-    if (!doc.contains("image") || !doc["image"].is_string() || !doc.contains("size") || !NumberArray(doc["size"], 2, size) ||
-        size[0] < 1 || size[1] < 1) {
+    if (!doc.contains("image") || !doc["image"].is_string() || !doc.contains("size") || !NumberArray(doc["size"], 2, size)) {
         error = "the frame list lacks its image or size";
+        return std::nullopt;
+    }
+    if (size[0] < 1 || size[1] < 1 || size[0] > MaxSide || size[1] > MaxSide) {
+        error = "the frame list has a bad size";
         return std::nullopt;
     }
     imageFile = doc["image"].get<std::string>();
@@ -51,7 +56,7 @@ std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::Parse
     // Pixels of the atlas per full-resolution pixel (0.5 in a "@half" sheet).
     float scale = 1;
     if (doc.contains("scale")) {
-        if (!doc["scale"].is_number() || doc["scale"].get<float>() <= 0) {
+        if (!IsFloatNumber(doc["scale"]) || doc["scale"].get<float>() <= 0) {
             error = "the frame list has a bad scale";
             return std::nullopt;
         }

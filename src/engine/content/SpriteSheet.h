@@ -23,6 +23,8 @@ struct SheetFrame {
 
 class SpriteSheet {
 public:
+    // The largest side of an atlas a frame list may declare, in pixels.
+    static constexpr float MaxSide = 16384;
     // Reads a frame list (the spritepack format). None, with `error` set, when it is
     // malformed; `imageFile` receives the atlas file named by the list.
     static std::optional<std::map<std::string, SheetFrame, std::less<>>> ParseFrames(std::string_view json,

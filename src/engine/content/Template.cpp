@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/content/JsonNumber.h"
+
 namespace engine {
 namespace {
 
@@ -81,7 +83,7 @@ private:
         return false;
     }
 
-    static bool Number(const json& v) { return v.is_number(); }
+    static bool Number(const json& v) { return IsFloatNumber(v); }
 
     bool Vec2Field(const json& object, const char* key, Vec2& out, const std::string& path) {
         if (!object.contains(key)) return true;
