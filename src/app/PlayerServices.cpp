@@ -2,6 +2,8 @@
 
 #include "data/VersionController.h"
 #include "engine/app/Application.h"
+#include "engine/scene/Node.h"
+#include "platform/MyAndroidJava.h"
 
 namespace tripeaks {
 namespace {
@@ -19,12 +21,20 @@ PlayerServices::PlayerServices(engine::Application& app) : app_(app), random_(Se
     VersionController::Run(engine.Prefs(), random_, reports_);
     data_ = std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), random_, reports_);
     std::string geoUrl = app.Options().Extra("--geo-url").value_or("");
-    region_ = std::make_unique<UserInfo>(UserInfo::ServiceUrl(geoUrl, engine.Prefs()));
-    pollHook_ = engine.AddHook(engine::FramePhase::Update, [this] { region_->Poll(); });
+    // The device bridge is installed before the player services; read the codes anew
+    // at every look-up, as the player may change them while the game is away.
+    auto locale = [] {
+        if (!MyAndroidJava::HasInstance()) return std::pair<std::string, std::string>{};
+        const MyAndroidJava& device = MyAndroidJava::GetInstance();
+        return std::pair{device.GetLanguage(), device.GetCountry()};
+    };
+    region_ = engine.GetScene().Root().AddChild("UserInfo")->AddComponent<RegionWatch>(
+        UserInfo::ServiceUrl(geoUrl, engine.Prefs()), locale);
 }
 
 PlayerServices::~PlayerServices() {
-    if (engine::Engine::HasInstance()) app_.GetEngine().RemoveHook(pollHook_);
+    if (!engine::Engine::HasInstance()) return;
+    if (RegionWatch* region = region_.Get()) region->GetNode().Destroy();
 }
 
 }  // namespace tripeaks

@@ -1,14 +1,17 @@
 #pragma once
 // The player-data side of the game scene, set up once at start: the stored data is
 // first brought to the current version, then the player data, the region look-up
-// (polled every frame) and the seeded random source are made available.
+// (on its own node: asked at start and on each return to the foreground, polled every
+// frame) and the seeded random source are made available.
 
 #include <memory>
 #include <random>
 
 #include "data/DataManager.h"
 #include "data/DataReportRecorder.h"
+#include "data/RegionWatch.h"
 #include "data/UserInfo.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Application;
@@ -27,15 +30,18 @@ public:
     std::mt19937& Random() { return random_; }
     DataManager& Data() { return *data_; }
     DataReportRecorder& Reports() { return reports_; }
-    UserInfo& Region() { return *region_; }
+    // The region look-up, null once its node is gone.
+    UserInfo* Region() {
+        RegionWatch* watch = region_.Get();
+        return watch ? &watch->Region() : nullptr;
+    }
 
 private:
     engine::Application& app_;
     std::mt19937 random_;
     DataReportRecorder reports_;
     std::unique_ptr<DataManager> data_;
-    std::unique_ptr<UserInfo> region_;
-    int pollHook_ = 0;
+    engine::WeakRef<RegionWatch> region_;  // on a node of the scene, destroyed with this
 };
 
 }  // namespace tripeaks

@@ -1,9 +1,12 @@
 #include "data/UserInfo.h"
 
+#include "EngineFixture.h"
 #include "LoopbackServer.h"
 #include "LogCapture.h"
 #include "data/CountryCode.h"
 #include "data/MyString.h"
+#include "data/RegionWatch.h"
+#include "engine/scene/Node.h"
 #include "engine/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +173,45 @@ TEST(UserInfoTest, TheCommandLineAddressWinsOverTheStoredOne) {
     store.SetString(MyString::GEO_URL, "http://stored.example");
     EXPECT_EQ(UserInfo::ServiceUrl("", store), "http://stored.example");
     EXPECT_EQ(UserInfo::ServiceUrl("http://given.example", store), "http://given.example");
+}
+
+// The region as the running game keeps it: looked up at start and on every return
+// to the foreground, with the device's codes of that moment.
+class RegionWatchTest : public testsupport::EngineFixture {
+protected:
+    RegionWatch& Watch(std::string url) {
+        return *Root().AddChild("UserInfo")->AddComponent<RegionWatch>(std::move(url), [this] { return locale; });
+    }
+    std::pair<std::string, std::string> locale{"en", "DE"};
+};
+
+TEST_F(RegionWatchTest, TheRegionIsLookedUpAtStartAndOnEachReturnToTheForeground) {
+    RegionWatch& watch = Watch("");
+    EXPECT_FALSE(watch.Region().isDevelopedRegions());
+    locale = {"en", "US"};
+    engine.SetPaused(true);
+    Frames(1);
+    EXPECT_FALSE(watch.Region().isDevelopedRegions());
+    engine.SetPaused(false);
+    EXPECT_TRUE(watch.Region().isDevelopedRegions());
+    locale = {"zh", "CN"};
+    Frames(1);
+    EXPECT_TRUE(watch.Region().isDevelopedRegions());
+    locale = {"fr", "FR"};
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    EXPECT_FALSE(watch.Region().isDevelopedRegions());
+}
+
+TEST_F(RegionWatchTest, TheServicesAnswerArrivesThroughTheFrames) {
+    LoopbackServer server("200 OK", R"({"countryCode":"US"})");
+    RegionWatch& watch = Watch(server.Url());
+    for (int frame = 0; frame < 2000 && watch.Region().Requesting(); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(watch.Region().Requesting()) << "the request never finished";
+    EXPECT_TRUE(watch.Region().isDevelopedRegions());
 }
 
 }  // namespace
