@@ -117,7 +117,14 @@ DataManager::GameMode DataManager::Mode() const {
     return static_cast<GameMode>(mode);
 }
 void DataManager::SetMode(GameMode mode) { store_->SetInt(MyString::GAME_MODE, static_cast<int>(mode)); }
-int DataManager::GameDifficult() const { return store_->GetInt(MyString::GAMEDATA_DIFFICULT, 0); }
+int DataManager::GameDifficult() const {
+    const int layout = store_->GetInt(MyString::GAMEDATA_DIFFICULT, 0);
+    if (layout >= 0 && layout < kLayoutCount) return layout;
+    // One answer for every reader: the table, its fitting and the statistics all take
+    // the layout that is then played.
+    engine::Log::Error("The stored GAMEDATA_DIFFICULT is out of range");
+    return 0;
+}
 void DataManager::SetGameDifficult(int layout) { store_->SetInt(MyString::GAMEDATA_DIFFICULT, layout); }
 
 void DataManager::SaveInitialBrand(const std::vector<int>& ids) {

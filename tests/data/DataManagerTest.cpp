@@ -328,6 +328,17 @@ TEST_F(DataManagerTest, AnUnknownStoredModeReadsAsAWinnableDeal) {
     EXPECT_TRUE(log.HasError("The stored GAME_MODE is unknown"));
 }
 
+TEST_F(DataManagerTest, AStoredLayoutOutsideTheFourReadsAsTripeaks) {
+    data.SetGameDifficult(3);
+    EXPECT_EQ(data.GameDifficult(), 3);
+    for (int bad : {-1, 4, 7}) {
+        testsupport::LogCapture log;
+        store.SetInt(MyString::GAMEDATA_DIFFICULT, bad);
+        EXPECT_EQ(data.GameDifficult(), 0) << bad;
+        EXPECT_TRUE(log.HasError("The stored GAMEDATA_DIFFICULT is out of range")) << bad;
+    }
+}
+
 TEST(DataManagerInstanceTest, InstanceIsClearedWithTheObject) {
     engine::PrefStore store;
     engine::Time time;

@@ -87,6 +87,23 @@ TEST_F(GameStartTest, ALossBreaksTheStreaksAndCountsTowardsTheRandomStreakOnlyIn
     EXPECT_EQ(data->LostStreak(), 0);
 }
 
+TEST_F(GameStartTest, ADamagedStoredLayoutIsPlayedAndCountedAsTripeaks) {
+    Start(FakeDeals::Shuffled(4), 0);
+    data->SaveGame(GameInProgress{0, 0.0f, 0, "", 0, 0});
+    testsupport::LogCapture log;
+    data->SetGameDifficult(7);
+    game->DataGame();
+    EnterPlay();
+    EXPECT_EQ(game->GH().Count(), 28);
+    EXPECT_EQ(game->SH().MaxCount(), 23);
+    Draw();
+    const int lost[] = {data->statistics[0].GameLost(), data->statistics[3].GameLost()};
+    game->NewRandom();
+    EXPECT_EQ(data->statistics[0].GameLost(), lost[0] + 1);
+    EXPECT_EQ(data->statistics[3].GameLost(), lost[1]);
+    EXPECT_TRUE(log.HasError("The stored GAMEDATA_DIFFICULT is out of range"));
+}
+
 TEST_F(GameStartTest, NewRandomAfterTwoAbandonedRandomGamesTakesTheNewSet) {
     PinLayout(3);
     data->SetMode(DataManager::GameMode::Random);
