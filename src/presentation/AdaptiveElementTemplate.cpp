@@ -8,6 +8,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ComponentSettings.h"
+#include "engine/content/JsonNumber.h"
 #include "engine/content/TemplateBuild.h"
 #include "engine/scene/Node.h"
 #include "presentation/AdaptiveElement.h"
@@ -38,7 +39,7 @@ bool ReadRecord(const json& item, AdaptiveData& data, std::optional<std::string>
         s.Fail("\"hashSet\" must list the layout ids of the record");
     } else {
         for (const json& id : *ids) {
-            if (!id.is_number_integer() || id.get<int>() < 0) {
+            if (!engine::IsIntNumber(id) || id.get<int>() < 0) {
                 s.Fail("\"hashSet\" must hold layout ids (whole numbers from 0)");
                 break;
             }

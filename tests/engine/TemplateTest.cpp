@@ -194,6 +194,8 @@ TEST_F(TemplateTest, ATemplateThatDoesNotFitGivesOneLineAndNoCopy) {
         {R"("components": [{"type": "Text", "align": "middle"}])",
          "Template t: p: Text: \"align\" must be one of left, center, right, auto"},
         {R"("components": [{"type": "GridLayout", "columns": 0}])", "Template t: p: GridLayout: \"columns\" must be at least 1"},
+        {R"("components": [{"type": "GridLayout", "columns": 4294967297}])",
+         "Template t: p: GridLayout: \"columns\" must be a whole number"},
         {R"("components": [{"type": "ScrollRect", "content": "List"}])",
          "Template t: p: ScrollRect: \"content\" names no node: \"List\""},
         {R"("components": [{"type": "ScrollRect"}])", "Template t: p: ScrollRect: \"content\" is required"},

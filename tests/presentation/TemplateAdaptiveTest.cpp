@@ -88,6 +88,8 @@ TEST_F(TemplateAdaptiveTest, MalformedRecordsAreRefused) {
         {R"("changeType": "ForWidth")",
          "Template hud: hud: AdaptiveElement: \"changeType\" must be one of NotScale, ForScale, ForSize"},
         {R"("adaptiveDatas": {})", "Template hud: hud: AdaptiveElement: \"adaptiveDatas\" must be a list"},
+        {R"("adaptiveDatas": [{"name": "p", "hashSet": [4294967296]}])",
+         "Template hud: hud: AdaptiveElement: record \"p\": \"hashSet\" must hold layout ids (whole numbers from 0)"},
     };
     for (const Case& c : cases) {
         log.Clear();

@@ -50,7 +50,7 @@ float ComponentSettings::Float(std::string_view key, float fallback) {
 int ComponentSettings::Int(std::string_view key, int fallback) {
     const nlohmann::json* v = Get(key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) {
+    if (!IsIntNumber(*v)) {
         WrongType(key, "a whole number");
         return fallback;
     }
@@ -128,7 +128,7 @@ int ComponentSettings::Choice(std::string_view key, std::initializer_list<std::s
     const nlohmann::json* v = Get(key);
     if (!v) return fallback;
     int count = static_cast<int>(names.size());
-    if (v->is_number_integer()) {
+    if (IsIntNumber(*v)) {
         int index = v->get<int>();
         if (index >= 0 && index < count) return index;
     } else if (v->is_string()) {
