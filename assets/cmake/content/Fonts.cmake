@@ -62,13 +62,15 @@ foreach(line ${whole_fonts})
 endforeach()
 
 # The characters to keep: every character of every language table, plus the fixed
-# ASCII, punctuation and full-width ranges fontchars always adds.
+# ASCII, punctuation and full-width ranges fontchars always adds, and the month and
+# weekday names the daily calendar takes from ICU.
 file(GLOB language_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/Language/*.json)
+set(calendar_chars ${PROJECT_SOURCE_DIR}/assets/Bundle/daily/calendar-characters.json)
 set(cjk_chars ${TRIPEAKS_CONTENT_WORK}/fonts/cjk-characters.txt)
 add_custom_command(OUTPUT ${cjk_chars}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TRIPEAKS_CONTENT_WORK}/fonts
-  COMMAND fontchars ${cjk_chars} ${language_tables}
-  DEPENDS fontchars ${language_tables}
+  COMMAND fontchars ${cjk_chars} ${language_tables} ${calendar_chars}
+  DEPENDS fontchars ${language_tables} ${calendar_chars}
   COMMENT "Collecting the characters of the language tables"
   VERBATIM)
 
