@@ -270,7 +270,8 @@ void DataManager::SetNextNeedWinCount(int value) {
 void DataManager::UpdateVideoNeedWinCount(bool click) {
     // Read back after the clamped write, so needWinCount is never indexed outside it
     // even when the stored value was damaged.
-    SetNextNeedWinCount(click ? 0 : std::max(0, NextNeedWinCount()) + 1);
+    const int last = static_cast<int>(needWinCount.size()) - 1;
+    SetNextNeedWinCount(click ? 0 : std::clamp(NextNeedWinCount(), 0, last) + 1);
     SetVideoNeedWinCount(needWinCount[static_cast<std::size_t>(NextNeedWinCount())]);
 }
 

@@ -1,6 +1,7 @@
 #include "data/Statistics.h"
 
 #include "data/MyString.h"
+#include "data/Utility.h"
 #include "engine/prefs/PrefStore.h"
 
 #include <algorithm>
@@ -76,17 +77,17 @@ void Statistics::RecordWin(int seconds, int moves, int score, int longestCombo, 
     if (GameSWT() == 0 || seconds < GameSWT()) SetGameSWT(seconds);
     if (GameFWM() == 0 || moves < GameFWM()) SetGameFWM(moves);
     if (MaxComboCount() < longestCombo) SetMaxComboCount(longestCombo);
-    if (!usedUndo) SetGameWWU(GameWWU() + 1);
+    if (!usedUndo) SetGameWWU(Utility::Increment(GameWWU()));
     if (HightestScore() < score) SetHightestScore(score);
     SetAverageScore(Clamp32((score + static_cast<std::int64_t>(AverageScore()) * (w1 - 1)) / w1));
-    SetCWS(CWS() + 1);
+    SetCWS(Utility::Increment(CWS()));
     if (HWS() < CWS()) SetHWS(CWS());
-    SetAllCWS(AllCWS() + 1);
+    SetAllCWS(Utility::Increment(AllCWS()));
     if (AllHWS() < AllCWS()) SetAllHWS(AllCWS());
 }
 
 void Statistics::RecordLoss() {
-    SetGameLost(GameLost() + 1);
+    SetGameLost(Utility::Increment(GameLost()));
     SetCWS(0);
     SetAllCWS(0);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <ctime>
+#include <limits>
 
 namespace tripeaks {
 
@@ -125,6 +126,8 @@ std::string Utility::JoinIntLines(const std::vector<int>& values) {
     if (!text.empty()) text.pop_back();
     return text;
 }
+
+int Utility::Increment(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
 
 bool Utility::IsCompleteDeck(std::span<const int> ids) {
     constexpr int kDeckSize = 52;

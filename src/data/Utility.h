@@ -38,6 +38,8 @@ public:
     static std::optional<std::vector<int>> ParseIntLines(std::string_view text);
     // The ints one per line, without a trailing line feed.
     static std::string JoinIntLines(const std::vector<int>& values);
+    // `value` + 1, kept at the int maximum: a stored counter may hold anything.
+    static int Increment(int value);
     // Whether `ids` is a deal: every card id 0..51 exactly once.
     static bool IsCompleteDeck(std::span<const int> ids);
 

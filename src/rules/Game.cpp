@@ -109,7 +109,7 @@ int Game::LayoutIndex() const { return data->GameDifficult(); }
 
 bool Game::Abandoning() const { return playing && (moves > 0 || data->IsUndo()); }
 
-void Game::CountPlay() { data->SetRealPlayCount(data->RealPlayCount() + 1); }
+void Game::CountPlay() { data->SetRealPlayCount(Utility::Increment(data->RealPlayCount())); }
 
 int Game::NextLayout() {
     const int layout = data->RandomSettingDifficulty();
@@ -171,7 +171,7 @@ void Game::DataGame() {
 
 void Game::ResetGame(bool dataGame) {
     if (Abandoning()) {
-        data->SetLostStreak(data->Mode() == DataManager::GameMode::Random ? data->LostStreak() + 1 : 0);
+        data->SetLostStreak(data->Mode() == DataManager::GameMode::Random ? Utility::Increment(data->LostStreak()) : 0);
         data->statistics[static_cast<std::size_t>(std::clamp(LayoutIndex(), 0, 3))].RecordLoss();
         analytics->OnLoseEvent();
     }

@@ -181,6 +181,15 @@ TEST_F(DataManagerTest, TheVideoGapGrowsWhenDeclinedAndResetsWhenWatched) {
     EXPECT_EQ(data.VideoNeedWinCount(), 3);
 }
 
+TEST_F(DataManagerTest, ADamagedVideoGapPositionStillGivesAGapOfTheList) {
+    for (int stored : {std::numeric_limits<int>::max(), 9}) {
+        store.SetInt(MyString::VIDEO_WIN_NEXT_COUNT, stored);
+        data.UpdateVideoNeedWinCount(false);
+        EXPECT_EQ(data.NextNeedWinCount(), 2) << stored;
+        EXPECT_EQ(data.VideoNeedWinCount(), 4) << stored;
+    }
+}
+
 TEST_F(DataManagerTest, ThemePricesAndUnlocking) {
     struct Case {
         std::string_view key;

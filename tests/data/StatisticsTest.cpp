@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 
 namespace tripeaks {
@@ -71,6 +73,23 @@ TEST_F(StatisticsTest, LargeCountsDoNotOverflowTheAverage) {
     first.RecordWin(100, 10, 100, 0, false);
     EXPECT_EQ(first.GameAWT(), static_cast<int>((100 + std::int64_t{100000} * 50000) / 100001));
     EXPECT_EQ(first.AverageScore(), static_cast<int>((100 + std::int64_t{100000} * 40000) / 100001));
+}
+
+TEST_F(StatisticsTest, CountersAtTheTopOfTheIntRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    first.SetGameWon(kTop);
+    first.SetGameWWU(kTop);
+    first.SetCWS(kTop);
+    first.SetAllCWS(kTop);
+    first.RecordWin(100, 10, 100, 0, false);
+    EXPECT_EQ(first.GameWon(), kTop);
+    EXPECT_EQ(first.GameWWU(), kTop);
+    EXPECT_EQ(first.CWS(), kTop);
+    EXPECT_EQ(first.AllCWS(), kTop);
+    EXPECT_EQ(first.HWS(), kTop);
+    first.SetGameLost(kTop);
+    first.RecordLoss();
+    EXPECT_EQ(first.GameLost(), kTop);
 }
 
 TEST_F(StatisticsTest, ALossBreaksThatLayoutsStreakAndTheOverallOne) {

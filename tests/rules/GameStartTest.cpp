@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "GameFixture.h"
@@ -102,6 +103,18 @@ TEST_F(GameStartTest, ADamagedStoredLayoutIsPlayedAndCountedAsTripeaks) {
     EXPECT_EQ(data->statistics[0].GameLost(), lost[0] + 1);
     EXPECT_EQ(data->statistics[3].GameLost(), lost[1]);
     EXPECT_TRUE(log.HasError("The stored GAMEDATA_DIFFICULT is out of range"));
+}
+
+TEST_F(GameStartTest, CountersAtTheTopOfTheIntRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    Start(FakeDeals::Shuffled(5), 0);
+    data->SetMode(DataManager::GameMode::Random);
+    data->SetRealPlayCount(kTop);
+    data->SetLostStreak(kTop);
+    Draw();
+    game->NewRandom();
+    EXPECT_EQ(data->RealPlayCount(), kTop);
+    EXPECT_EQ(data->LostStreak(), kTop);
 }
 
 TEST_F(GameStartTest, NewRandomAfterTwoAbandonedRandomGamesTakesTheNewSet) {
