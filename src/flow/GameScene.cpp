@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "daily/DailyData.h"
+#include "daily/DailyScreen.h"
 #include "data/DataManager.h"
 #include "deals/Board.h"
 #include "engine/app/Application.h"
@@ -27,6 +29,7 @@
 #include "flow/BoardDeals.h"
 #include "flow/CardSound.h"
 #include "flow/DesktopKeys.h"
+#include "flow/FlowDailyRecord.h"
 #include "ads/StandInAdClient.h"
 #include "flow/FlowLogHud.h"
 #include "flow/FlowLogPanels.h"
@@ -104,7 +107,9 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     board = std::make_unique<Board>(engine.Prefs(), app.Options().seed);
     hud = std::make_unique<FlowLogHud>();
     celebration = std::make_unique<FlowLogCelebration>();
-    daily = std::make_unique<FlowLogDaily>(data);
+    // The daily record's "today" is the engine clock's local date (tests fix it).
+    dailyData = std::make_unique<DailyData>(data, [&engine] { return DailyData::LocalDate(engine.GetTime().Now()); });
+    daily = std::make_unique<FlowDailyRecord>(*dailyData);
     ads = std::make_unique<FlowLogAds>();
     analytics = std::make_unique<FlowLogAnalytics>();
     reminder = std::make_unique<ReminderNotice>(app.DataDir());
@@ -155,6 +160,15 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
                      ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir() / "files");
     panels->SetOnWinContinue([this] { controller->NewWinGame(); });
     uiBridge->SetController(controller);
+    dailyData->scoreSource = [this] { return game ? static_cast<long>(game->Scores()) : 0L; };
+    DailyScreen::Parts dailyParts;
+    dailyParts.ui = ui;
+    dailyParts.library = library.get();
+    dailyParts.daily = dailyData.get();
+    dailyParts.data = &data;
+    dailyParts.newDailyGame = [this](int index) { controller->NewDailyGame(index); };
+    dailyScreen = std::make_unique<DailyScreen>(std::move(dailyParts));
+    uiBridge->SetDaily(dailyScreen.get());
     UIPanel::aniTime = controller->panelAniTime();
 
     deals = std::make_unique<BoardDeals>(*board, *controller, *files, app.AssetsDir());
