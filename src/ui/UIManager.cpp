@@ -139,7 +139,7 @@ void UIManager::BuildHud() {
         engine::Log::Error("UIManager: the game screen's bars could not be made");
         return;
     }
-    if (engine::Node* n = copy->Find("BottomBacking")) BottomCg = n->GetComponent<engine::ViewGroup>();
+    if (engine::Node* n = copy->Find("BottomPanel/BottomBacking")) BottomCg = n->GetComponent<engine::ViewGroup>();
     if (engine::Node* n = copy->Find("TopPanel")) uiTopPanel = n->AddComponent<UITopPanel>(*this);
     if (engine::Node* n = copy->Find("BottomPanel")) uiBottomPanel = n->AddComponent<UIBottomPanel>(*this);
     if (engine::Node* n = copy->Find("ModeTip")) uiModeTip = n->AddComponent<UIModeTip>(*this);

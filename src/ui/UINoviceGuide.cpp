@@ -21,6 +21,13 @@ constexpr const char* kPageKeys[] = {
     "清空桌上所有的牌就能获胜！",                                        // lang-key: "清空桌上所有的牌就能获胜！"
 };
 constexpr float kDotSpacing = 44.0f;
+
+// A paging button that leads nowhere is dimmed as well as disabled.
+void Enable(engine::Button* button, bool on) {
+    if (!button) return;
+    button->SetInteractable(on);
+    if (auto* image = button->GetNode().GetComponent<engine::Image>()) image->SetAlpha(on ? 1.0f : 0.45f);
+}
 }  // namespace
 
 void UINoviceGuide::Init() {
@@ -63,8 +70,8 @@ void UINoviceGuide::Dot(int i, bool current) {
 
 void UINoviceGuide::Open() {
     UIScrollRectPanel::Open();
-    if (leftButton) leftButton->SetInteractable(false);
-    if (rightButton) rightButton->SetInteractable(length > 1);
+    Enable(leftButton, false);
+    Enable(rightButton, length > 1);
     Dot(index, false);
     index = 0;
     Dot(0, true);
@@ -74,8 +81,8 @@ void UINoviceGuide::Open() {
 void UINoviceGuide::Next() {
     if (index >= length - 1) return;
     ++index;
-    if (leftButton) leftButton->SetInteractable(true);
-    if (rightButton && index >= length - 1) rightButton->SetInteractable(false);
+    Enable(leftButton, true);
+    Enable(rightButton, index < length - 1);
     Dot(index - 1, false);
     Dot(index, true);
     UpdateContent();
@@ -84,8 +91,8 @@ void UINoviceGuide::Next() {
 void UINoviceGuide::Previous() {
     if (index <= 0) return;
     --index;
-    if (rightButton) rightButton->SetInteractable(true);
-    if (leftButton && index <= 0) leftButton->SetInteractable(false);
+    Enable(rightButton, true);
+    Enable(leftButton, index > 0);
     Dot(index + 1, false);
     Dot(index, true);
     UpdateContent();

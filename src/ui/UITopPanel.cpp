@@ -8,6 +8,7 @@
 #include "presentation/LanguageManager.h"
 #include "rules/Game.h"
 #include "ui/UIManager.h"
+#include "ui/UIModeTip.h"
 #include "ui/UIText.h"
 
 namespace tripeaks {
@@ -78,6 +79,8 @@ void UITopPanel::OnLayoutChange(int layout, float) {
         padding.left = padding.right = landscape ? 200.0f : 20.0f;
         layoutGroup->SetPadding(padding);
     }
+    // In landscape the mode box of the bar names the mode; the tag would repeat it.
+    if (manager.uiModeTip) manager.uiModeTip->GetNode().SetActive(!landscape);
     if (!mode_trm) return;
     if (!landscape) {
         mode_trm->SetLocalScale({0, 0, 1});

@@ -1,0 +1,94 @@
+#pragma once
+// A panel manager over the built content bundles, with the player data in the test
+// engine's in-memory store, a recording scene-controller side and a stand-in ad layer
+// whose rewarded video the test answers.
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "data/DataManager.h"
+#include "data/DataReportRecorder.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/content/BundleLibrary.h"
+#include "engine/scene/Node.h"
+#include "ui/IAdPlacements.h"
+#include "ui/IUIGameHost.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanel.h"
+
+namespace tripeaks::test {
+
+class RecordingHost : public IUIGameHost {
+public:
+    explicit RecordingHost(DataManager& data) : data(data) {}
+    void NewWinGame() override { calls.push_back("NewWinGame"); }
+    void NewRandomGame() override { calls.push_back("NewRandomGame"); }
+    void Replay() override { calls.push_back("Replay"); }
+    int CoinsCount() const override { return data.CoinCount(); }
+    void SetCoinsCount(int value) override { data.SetCoinCount(value); }
+    bool InFirstDeal() const override { return firstDeal; }
+    bool OverSpaceOfTime_1h_FB() const override { return hourPassed; }
+    bool OpenUrl(const std::string& url) override {
+        urls.push_back(url);
+        return true;
+    }
+
+    DataManager& data;
+    std::vector<std::string> calls, urls;
+    bool firstDeal = false;
+    bool hourPassed = false;
+};
+
+class ScriptedAds : public IAdPlacements {
+public:
+    bool IsRewardLoaded() const override { return loaded; }
+    void ShowRewardVideo(std::function<void()> f, std::function<void()> d) override {
+        finish = std::move(f);
+        dismiss = std::move(d);
+        ++videos;
+    }
+    void ShowItWinAni() override { ++winAni; }
+    void ShowItWinClose() override { ++winClose; }
+    bool isShowItAD() const override { return showing; }
+    void UpdateBannerNotLogic(bool covered) override { bannerHidden = covered; }
+    float GetBannerHeight() const override { return 0; }
+
+    bool loaded = false, showing = false, bannerHidden = false;
+    int videos = 0, winAni = 0, winClose = 0;
+    std::function<void()> finish, dismiss;
+};
+
+class PanelFixture : public testsupport::EngineFixture {
+protected:
+    PanelFixture()
+        : random(7),
+          data(std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), random, reports)),
+          host(*data),
+          library(engine::AssetFiles(std::string(TRIPEAKS_BINARY_DIR) + "/assets")) {
+        UIPanel::aniTime = 0.25f;
+        UIManager::Parts parts;
+        parts.library = &library;
+        parts.data = data.get();
+        parts.host = &host;
+        parts.ads = &ads;
+        ui = Root().AddChild("UI")->AddComponent<UIManager>(parts);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        data.reset();
+    }
+
+    std::mt19937 random;
+    DataReportRecorder reports;
+    std::unique_ptr<DataManager> data;
+    RecordingHost host;
+    ScriptedAds ads;
+    engine::BundleLibrary library;
+    UIManager* ui = nullptr;
+};
+
+}  // namespace tripeaks::test
