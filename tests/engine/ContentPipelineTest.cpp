@@ -485,3 +485,18 @@ TEST_F(ContentPipelineTest, IconIsRenderedAtTheUsualSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The packer's numeric options are whole numbers or an error, never a silent 0.
+TEST(SpritepackOptionsTest, NumbersThatAreNotWholeNumbersAreRefused) {
+    const fs::path tool = fs::path(TRIPEAKS_BINARY_DIR) / "tools" / "spritepack" / "spritepack";
+    if (!fs::exists(tool)) GTEST_SKIP() << "spritepack not built";
+    for (const char* option : {"--padding abc", "--padding 2x", "--max-side 99999999999", "--max-side 0"}) {
+        const std::string command = "'" + tool.string() + "' --input none.json --sheet s --out-dir /nonexistent " +
+                                    option + " 2>&1 | grep -q 'spritepack: bad value for'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << option;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 // With --half a second sheet NAME@half is written from the same frames at half size,
 // for drawing small without losing crispness to minification.
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,8 +63,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.half = true;
         } else if (arg == "--padding" || arg == "--max-side") {
             if (!value(number)) return false;
-            const int parsed = std::atoi(number.c_str());
-            if (parsed < 0 || (arg == "--max-side" && parsed < 1)) {
+            // The whole text must be the number: "2x" or "abc" is no padding of 0.
+            int parsed = -1;
+            const char* end = number.data() + number.size();
+            const auto [at, failure] = std::from_chars(number.data(), end, parsed);
+            if (failure != std::errc{} || at != end || parsed < 0 || (arg == "--max-side" && parsed < 1)) {
                 error = "bad value for " + arg + ": " + number;
                 return false;
             }
