@@ -500,3 +500,16 @@ TEST(SpritepackOptionsTest, NumbersThatAreNotWholeNumbersAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write that fails only when the last buffer goes out (a full disk) is a failure.
+TEST(ContentToolsTest, AnOutputThatCannotBeWrittenFailsTheTool) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path tool = fs::path(TRIPEAKS_BINARY_DIR) / "tools" / "fontsubset" / "fontchars";
+    if (!fs::exists(tool)) GTEST_SKIP() << "fontchars not built";
+    const std::string command = "'" + tool.string() + "' /dev/full 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace

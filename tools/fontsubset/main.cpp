@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out << set.ToUnicodesFile();
+    out.close();  // a full disk shows only when the buffer is written out
     if (!out) {
         std::fprintf(stderr, "fontchars: cannot write %s\n", argv[1]);
         return 1;

@@ -85,6 +85,7 @@ bool Wave::SaveWav(const std::filesystem::path& file, std::string& error) const 
         const long v = std::lround(std::clamp(s, -1.0, 1.0) * 32767.0);
         PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
+    out.close();  // a full disk shows only when the buffer is written out
     if (!out) {
         error = "cannot write " + file.string();
         return false;

@@ -66,6 +66,7 @@ bool SheetWriter::Write(const std::vector<Frame>& frames, const std::string& she
         first = false;
     }
     out << "\n  }\n}\n";
+    out.close();  // a full disk shows only when the buffer is written out
     if (!out) {
         error = "cannot write " + listFile.string();
         return false;
