@@ -156,9 +156,10 @@ void AutoPlayer::Update() {
     const int state = controller.CurrentStateId();
     if (state < 0 || state == static_cast<int>(GameState::Init)) return;
     if (state == static_cast<int>(GameState::GameWin)) {
-        if (flow.panels->TopPanel() == "win")
-            Finish("won score=" + std::to_string(game.Scores()) + " moves=" + std::to_string(game.Moves()) +
-                   " time=" + std::to_string(game.Times()));
+        // The score holds the win bonus from the state's entry on; the celebration and
+        // the results follow on their own (a script may wait for them).
+        Finish("won score=" + std::to_string(game.Scores()) + " moves=" + std::to_string(game.Moves()) +
+               " time=" + std::to_string(game.Times()));
         return;
     }
     if (flow.panels->WhetherWindowDisplay()) {

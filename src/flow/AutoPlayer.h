@@ -4,8 +4,8 @@
 // to close any panel in the way. Moves come from the deal's proven winning line when
 // the game is a fresh library deal (the line is found by the deal search at the first
 // move) and from the game's own hints otherwise; a line that no longer fits the table
-// gives way to the hints. When the game is won (the win screen is up) or no move is
-// left, one line is printed: "won score=S moves=M time=T" or "stuck score=S moves=M".
+// gives way to the hints. When the game is won (the win state is reached) or no move
+// is left, one line is printed: "won score=S moves=M time=T" or "stuck score=S moves=M".
 //
 // A tap is made only when the front-most node under the target point belongs to the
 // target card, so cards in flight never swallow a tap.
@@ -30,7 +30,7 @@ class GameController;
 class AutoPlayer : public engine::Component {
 public:
     // Frames after which a game that has not ended counts as stuck.
-    static constexpr int kFrameLimit = 60 * 60 * 20;
+    static constexpr int kFrameLimit = 60 * 60 * 5;
 
     AutoPlayer(GameController& controller, engine::EventPump& events, engine::Display& display);
 

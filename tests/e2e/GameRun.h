@@ -68,7 +68,7 @@ public:
         if (settle) Frames(30);
     }
     // Frames until the autoplayer has printed its line.
-    std::string Autoplay(int limit = 60 * 60 * 20) {
+    std::string Autoplay(int limit = AutoPlayer::kFrameLimit + 10) {
         for (int i = 0; i < limit && !scene->Autoplay()->Done(); ++i) Frames(1);
         return scene->Autoplay()->Result();
     }
