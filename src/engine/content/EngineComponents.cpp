@@ -64,7 +64,10 @@ void AddImage(Node& node, ComponentSettings& s, TemplateBuild& build) {
     image->SetRaycastTarget(s.Bool("raycast", true));
     image->SetPreserveAspect(s.Bool("preserveAspect", false));
     image->SetFillCenter(s.Bool("fillCenter", true));
-    image->SetPixelsPerUnit(s.Float("pixelsPerUnit", 1));
+    // The setters below quietly clamp bad values; a template says so instead.
+    const float pixelsPerUnit = s.Float("pixelsPerUnit", 1);
+    if (!(pixelsPerUnit > 0)) s.Fail("\"pixelsPerUnit\" must be above 0");
+    image->SetPixelsPerUnit(pixelsPerUnit);
     if (s.Bool("nativeSize", false) && image->GetSprite()) image->SetNativeSize();
 }
 
@@ -72,7 +75,9 @@ void AddText(Node& node, ComponentSettings& s, TemplateBuild& build) {
     auto* text = node.AddComponent<Text>();
     std::string key = s.String("key");
     text->SetText(s.String("text", key));
-    text->SetFontSize(s.Int("fontSize", 32));
+    const int fontSize = s.Int("fontSize", 32);
+    if (fontSize < 1) s.Fail("\"fontSize\" must be at least 1");
+    text->SetFontSize(fontSize);
     text->SetColor(s.ColorValue("color", Color{}));
     text->SetHorizontalAlign(static_cast<HorizontalAlign>(s.Choice("align", {"left", "center", "right", "auto"}, 3)));
     text->SetVerticalAlign(static_cast<VerticalAlign>(s.Choice("valign", {"top", "middle", "bottom"}, 1)));
