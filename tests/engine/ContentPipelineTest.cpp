@@ -493,8 +493,11 @@ TEST(SpritepackOptionsTest, NumbersThatAreNotWholeNumbersAreRefused) {
     const fs::path tool = fs::path(TRIPEAKS_BINARY_DIR) / "tools" / "spritepack" / "spritepack";
     if (!fs::exists(tool)) GTEST_SKIP() << "spritepack not built";
     for (const char* option : {"--padding abc", "--padding 2x", "--max-side 99999999999", "--max-side 0"}) {
-        const std::string command = "'" + tool.string() + "' --input none.json --sheet s --out-dir /nonexistent " +
-                                    option + " 2>&1 | grep -q 'spritepack: bad value for'";
+        std::string command = "'";
+        command += tool.string();
+        command += "' --input none.json --sheet s --out-dir /nonexistent ";
+        command += option;
+        command += " 2>&1 | grep -q 'spritepack: bad value for'";
         EXPECT_EQ(std::system(command.c_str()), 0) << option;
     }
 }
@@ -508,7 +511,9 @@ TEST(ContentToolsTest, AnOutputThatCannotBeWrittenFailsTheTool) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const fs::path tool = fs::path(TRIPEAKS_BINARY_DIR) / "tools" / "fontsubset" / "fontchars";
     if (!fs::exists(tool)) GTEST_SKIP() << "fontchars not built";
-    const std::string command = "'" + tool.string() + "' /dev/full 2>/dev/null";
+    std::string command = "'";
+    command += tool.string();
+    command += "' /dev/full 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
