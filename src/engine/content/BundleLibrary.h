@@ -16,6 +16,10 @@ namespace engine {
 class BundleLibrary {
 public:
     explicit BundleLibrary(AssetFiles assets) : assets_(std::move(assets)) {}
+    // Its bundles keep a reference to its files: a moved library would leave them
+    // pointing at the old one.
+    BundleLibrary(const BundleLibrary&) = delete;
+    BundleLibrary& operator=(const BundleLibrary&) = delete;
 
     const AssetFiles& Files() const { return assets_; }
     // The bundle, loaded now if it is not; null (and an error line) when it cannot be.
