@@ -136,6 +136,13 @@ TEST(GamePlay, ADrawAndItsUndoCostTwenty) {
     EXPECT_EQ(after["waste"], before["waste"]);
     EXPECT_EQ(after["state"], static_cast<int>(GameState::Player));
     EXPECT_TRUE(run.Data().IsUndo());
+    // F1 shows the rules; while they cover the table the keys do nothing, and the
+    // back key closes them.
+    run.Script("key f1\nkey space\nkey u");
+    EXPECT_EQ(run.Panels(), std::vector<std::string>{"noviceguide"});
+    EXPECT_EQ(game.Moves(), after["moves"].get<int>());
+    run.Script("back\nframes 2");
+    EXPECT_TRUE(run.Panels().empty());
 }
 
 TEST(GamePlay, UndoOfTheThirdPlayOfARunCostsTwoHundredTwenty) {
@@ -192,6 +199,9 @@ TEST(GamePlay, ARestoredGameWithoutMovesKeepsUndoDisabled) {
     restarted.Script("key u\nwait 0.5");
     EXPECT_EQ(restarted.GetGame().Moves(), 0);
     EXPECT_EQ(restarted.GetGame().Scores(), score);
+    // Ctrl+Q ends the run the way closing the window does.
+    restarted.Script("key ctrl+q");
+    EXPECT_TRUE(restarted.app.GetEngine().QuitRequested());
 }
 
 TEST(GamePlay, TurningTheScreenDuringTheDealStartsPlayWithEveryCardInPlace) {
