@@ -26,11 +26,17 @@ void Soundplayer::Enqueue(Step step) {
         step.delay = 0;
     }
     queue.push_back(std::move(step));
-    if (!IsRun()) current = engine::Engine::Instance().StartRoutine(Run(), manager);
+    if (active_) return;
+    active_ = true;
+    const unsigned stops = stops_;
+    engine::RoutineHandle started = engine::Engine::Instance().StartRoutine(Run(), manager);
+    // A Stop inside the routine's first run may already have started its successor.
+    if (stops == stops_) current = started;
 }
 
 engine::Routine Soundplayer::Run() {
     const engine::Time& time = engine::Engine::Instance().GetTime();
+    const unsigned stops = stops_;
     while (!queue.empty()) {
         while (isPause) co_await engine::NextFrame{};
         Step step = std::move(queue.front());
@@ -48,8 +54,10 @@ engine::Routine Soundplayer::Run() {
             audioSource_->SetClip(nullptr);
         } else if (step.callBack) {
             step.callBack();
+            if (stops != stops_) co_return;  // stopped meanwhile: a new routine may own the queue
         }
     }
+    active_ = false;
 }
 
 void Soundplayer::Pasue() {
@@ -76,6 +84,8 @@ void Soundplayer::Stop() {
         audioSource_->SetClip(nullptr);
     }
     queue.clear();
+    ++stops_;
+    active_ = false;
     current.Stop();
     current = {};
 }

@@ -28,7 +28,7 @@ public:
     void UnPause();
     void Stop();
     // A routine is working through the queue.
-    bool IsRun() const { return current.IsRunning(); }
+    bool IsRun() const { return active_; }
 
     engine::AudioSource& audioSource() { return *audioSource_; }
     bool isPause = false;
@@ -48,6 +48,12 @@ private:
     std::unique_ptr<engine::AudioSource> audioSource_;
     std::deque<Step> queue;
     engine::RoutineHandle current;
+    // Set from the start of a routine (which runs at once, before its handle is
+    // known) until it empties the queue or is stopped.
+    bool active_ = false;
+    // Counts Stop calls. A routine stopped from inside its own callback is still
+    // running that callback: on its return it must leave the queue to its successor.
+    unsigned stops_ = 0;
 };
 
 }  // namespace tripeaks

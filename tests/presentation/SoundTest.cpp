@@ -129,6 +129,21 @@ TEST_F(AudioManagerTest, ANegativeDelayStopsTheSoundingClipAndDropsTheQueue) {
     EXPECT_EQ(journal.size(), 3u);
 }
 
+TEST_F(AudioManagerTest, ACallbackThatRestartsItsChannelLeavesTheNewQueueAlone) {
+    Soundplayer* player = manager->GetPlayer("fx");
+    player->Do(
+        [&] {
+            player->Play(1, -1.0f);  // stops this channel's routine and starts a new one
+            player->Play(0, 0.0f);   // queued behind it
+        },
+        0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"play b"}));
+    Frames(10);
+    EXPECT_EQ(journal, (std::vector<std::string>{"play b"}));
+    Frames(30);
+    EXPECT_EQ(journal, (std::vector<std::string>{"play b", "play a"}));
+}
+
 TEST_F(AudioManagerTest, UnknownClipNumbersAndNamedChannelsAreLogged) {
     testsupport::LogCapture log;
     EXPECT_EQ(manager->GetClip(2), nullptr);
