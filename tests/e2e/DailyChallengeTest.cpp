@@ -15,7 +15,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ViewGroup.h"
-#include "ui/UIManager.h"
 
 namespace tripeaks::test {
 namespace {
@@ -37,9 +36,10 @@ TEST(DailyChallenge, TodaysGameWonFromTheCalendarCrownsTodayGold) {
         GameRun run(dir.Path(), seed);
         run.UntilPlayable();
         today = DailyData::GetID(DailyData::LocalDate(run.app.GetEngine().GetTime().Now()));
-        // The new-game panel as the bottom bar's button opens it.
-        UIManager::Instance()->Open(UIPanelType::newgame);
-        run.Script("wait 1\ntap " + kUi + "LayerPanel/newgame/Window/Scroll/Content/DayGame\nwait 1\n");
+        // The bottom bar hides itself after 5 s of play: a tap on the empty table brings it
+        // back, then its new-game button opens the panel with the daily button.
+        run.Script("wait 6\ntap-at 270 750\nwait 0.5\ntap " + kUi + "LayerBase/hud/BottomPanel/Row/newgame\nwait 1\n"
+                   "tap " + kUi + "LayerPanel/newgame/Window/Scroll/Content/DayGame\nwait 1\n");
         ASSERT_EQ(run.failure, "");
         UIDailyPanel* calendar = Calendar(run);
         ASSERT_TRUE(calendar);
