@@ -28,6 +28,8 @@ TEST(PanelFlow, CollectingTheWinRewardAddsTenCoinsAndOpensTheNewGamePanel) {
     testsupport::TempDir dir;
     GameRun run(dir.Path(), 7, true);
     ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
+    // The results follow the win: the entrance, then the win panel.
+    for (int i = 0; i < 60 * 5 && run.Panels() != std::vector<std::string>{"win"}; ++i) run.Frames(1);
     ASSERT_EQ(run.Panels(), std::vector<std::string>{"win"});
     const int before = run.State()["coins"].get<int>();
     run.Script("wait 1\ntap CollectButton\nwait 0.2\ntap CollectButton\nwait 2\n");
