@@ -136,6 +136,17 @@ bool AutoPlayer::TapCard(Card& card) {
     return true;
 }
 
+bool AutoPlayer::TapNode(const std::string& name) {
+    engine::Node* node = engine::Engine::Instance().GetScene().Root().FindDeep(name);
+    if (!node || !node->ActiveInHierarchy()) return false;
+    display.PrepareTree();
+    const engine::Vec2 at = engine::RectLayout::ScreenCenter(*node);
+    InjectButton(events, SDL_MOUSEBUTTONDOWN, at);
+    releasePending = true;
+    releaseAt = at;
+    return true;
+}
+
 void AutoPlayer::Update() {
     if (done) return;
     const FlowContext& flow = controller.Flow();
@@ -167,6 +178,13 @@ void AutoPlayer::Update() {
         if (flow.panels->TopPanel() == "hintnewgame") {
             Finish("stuck score=" + std::to_string(game.Scores()) + " moves=" + std::to_string(game.Moves()));
             return;
+        }
+        // The beginner's guide ignores the back key before its last page: page on.
+        if (flow.panels->TopPanel() == "noviceguide" && flow.panels->GuideIndex() + 1 < flow.panels->GuideLength()) {
+            if (TapNode("rightButton")) {
+                wait = 10;
+                return;
+            }
         }
         PressBack();
         wait = 10;

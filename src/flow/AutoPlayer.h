@@ -1,7 +1,8 @@
 #pragma once
 // Plays the current game to its end through the real input path, as a player would:
-// it taps card and stock nodes with injected pointer events and presses the back key
-// to close any panel in the way. Moves come from the deal's proven winning line when
+// it taps card and stock nodes with injected pointer events, pages through the
+// beginner's guide with its next button and presses the back key to close any panel
+// in the way. Moves come from the deal's proven winning line when
 // the game is a fresh library deal (the line is found by the deal search at the first
 // move) and from the game's own hints otherwise; a line that no longer fits the table
 // gives way to the hints. When the game is won (the win state is reached) or no move
@@ -49,6 +50,8 @@ private:
     // The next move: the line's when it fits, else the hints'.
     Choice Next(Card*& card);
     bool TapCard(Card& card);
+    // Taps the first active node named `name` (a panel's button); false when none.
+    bool TapNode(const std::string& name);
     void PressBack();
 
     GameController& controller;
