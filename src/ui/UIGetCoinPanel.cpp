@@ -12,14 +12,20 @@ namespace tripeaks {
 
 void UIGetCoinPanel::Init() {
     uiCoinCount = Manager().GetPanel<UICoinCount>(UIPanelType::coincount);
-    if (engine::Node* n = Find("Window/" + std::string(CollectButton))) button = n->GetComponent<engine::Button>();
+    std::string collectPath = "Window/";
+    collectPath += CollectButton;
+    if (engine::Node* n = Find(collectPath)) button = n->GetComponent<engine::Button>();
     CoinOrigin = Find("Window/CoinOrigin");
     lightTr = Find("Window/Light");
     coinCountText = FindComponent<engine::Text>("Window/Count");
 }
 
 void UIGetCoinPanel::Open() {
-    if (coinCountText) coinCountText->SetText("+" + std::to_string(Count));
+    if (coinCountText) {
+        std::string text = "+";  // built front to back: GCC 12 misreports "literal" + temporary
+        text += std::to_string(Count);
+        coinCountText->SetText(text);
+    }
     if (lightTr) {
         lightTr->SetLocalEulerAngles({0, 0, 0});
         tween = engine::Tween::Rotate(*lightTr, {0, 0, -360}, 8.0f, engine::RotateMode::LocalAxisAdd)
