@@ -258,17 +258,7 @@ void GameScene::RegisterCommands(engine::ScriptDriver& script) {
         Uint16 mod = KMOD_NONE;
         std::optional<SDL_Keycode> key = a.size() == 1 ? KeyOf(a[0], mod) : std::nullopt;
         if (!key) return "expected a key such as ctrl+z, space, u, f1";
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = *key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(*key);
-        e.key.keysym.mod = mod;
-        d.Events().Dispatch(e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        d.Events().Dispatch(e);
-        d.WaitFrames(1);
+        d.PressKey(*key, mod);
         return {};
     });
     script.Register("window", [](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {

@@ -155,6 +155,20 @@ void ScriptDriver::TapAt(float x, float y) {
     WaitFrames(1);  // the press is dispatched in the coming frame, the release after
 }
 
+void ScriptDriver::PressKey(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = modifiers;
+    events_.Dispatch(e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    events_.Dispatch(e);
+    WaitFrames(1);
+}
+
 void ScriptDriver::RegisterBuiltIns() {
     Register("wait", [](ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
         double seconds = 0;
@@ -194,16 +208,7 @@ void ScriptDriver::RegisterBuiltIns() {
     });
     Register("back", [](ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
         if (!a.empty()) return "takes no arguments";
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        d.Events().Dispatch(e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        d.Events().Dispatch(e);
-        d.WaitFrames(1);
+        d.PressKey(SDLK_ESCAPE);
         return {};
     });
     Register("resize", [](ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
