@@ -1,9 +1,11 @@
 # tripeaks_layer(NAME DEPS ...): the static library tp_NAME made of every source in
-# src/NAME (searched again at each build, so a new file needs no CMake edit).
+# src/NAME (searched again at each build, so a new file needs no CMake edit); a
+# program's main.cpp stays out of its folder's library.
 function(tripeaks_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp ${PROJECT_SOURCE_DIR}/src/${name}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/src/${name}/main\\.cpp$")
   add_library(tp_${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(tp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tp_${name} PUBLIC ${L_DEPS})

@@ -9,12 +9,12 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptDriver.h"
 #include "app/DesktopBridge.h"
+#include "app/GameScene.h"
 #include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
 #include "app/PlayerServices.h"
 #include "deals/tool/BoardToolView.h"
 #include "flow/AutoPlayer.h"
-#include "flow/GameScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

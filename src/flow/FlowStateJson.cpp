@@ -4,12 +4,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "flow/FlowLogHud.h"
 #include "flow/GameController.h"
 #include "flow/IFlowPanels.h"
 #include "presentation/AdaptiveController.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
+#include "ui/UIBottomPanel.h"
+#include "ui/UIManager.h"
 
 namespace tripeaks {
 
@@ -22,7 +23,7 @@ nlohmann::json At(const Card& card) {
 }
 }  // namespace
 
-nlohmann::json FlowStateJson::Capture(const GameController& controller) {
+nlohmann::json FlowStateJson::Capture(const GameController& controller, const UIManager& ui) {
     const FlowContext& flow = controller.Flow();
     Game& game = *flow.game;
     nlohmann::json state;
@@ -64,9 +65,9 @@ nlohmann::json FlowStateJson::Capture(const GameController& controller) {
     for (const auto& layout : flow.data->statistics) won.push_back(layout.GameWon());
     state["gamesWon"] = won;
     state["deal"] = game.GetInitialBrandStr();
-    if (const auto* hud = dynamic_cast<const FlowLogHud*>(flow.hud)) {
-        state["undoDisabled"] = hud->undoDisabled;
-        state["hintDisabled"] = hud->hintDisabled;
+    if (const UIBottomPanel* bar = ui.uiBottomPanel) {
+        state["undoDisabled"] = bar->UndoDisabled();
+        state["hintDisabled"] = bar->HintDisabled();
     }
     return state;
 }

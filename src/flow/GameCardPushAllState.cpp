@@ -31,7 +31,7 @@ void GameCardPushAllState::_OnEnter() {
         game.AddAction(std::make_unique<ActionPlay>(game.Piles(), index));
         ch.Push(tapped);
         gh.Pop(index, game.TempCardList());
-        tapped->CompleteMoveTo(Card::moveTime);
+        tapped->CompleteMoveTo(game.Timings().move);
         for (Card* turned : game.TempCardList()) turned->FilpAni(true);
         game.TempCardList().clear();
     } else if (tapped) {

@@ -50,10 +50,6 @@ void GameController::Awake() {
     // Only one touch is followed (the pointer input tracks a single pointer).
     engine.SetTargetFrameRate(settings.targetFrameRate);
     instance = this;
-    Card::flipTime = settings.cardFlipTime;
-    Card::moveTime = settings.cardMoveTime;
-    Card::rotateTime = settings.cardRotateTime;
-    Game::hintCardMoveTime = settings.hintCardMoveTime;
     if (engine::Screen* screen = engine::Screen::Instance()) {
         // Start-up later applies the stored orientation.
         screen->SetAutoRotate(false);

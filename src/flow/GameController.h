@@ -26,6 +26,7 @@
 #include "flow/FlowContext.h"
 #include "flow/StateMachine.h"
 #include "presentation/LanguageLinser_System.h"
+#include "rules/CardTimings.h"
 #include "rules/ICardController.h"
 #include "rules/IGameController.h"
 
@@ -137,6 +138,10 @@ public:
 
     const Settings settings;
     float panelAniTime() const { return settings.panelAniTime; }
+    // The card and hint-card animation times of the settings, for the game core.
+    CardTimings CardTimes() const {
+        return {settings.cardFlipTime, settings.cardMoveTime, settings.cardRotateTime, settings.hintCardMoveTime};
+    }
 
     void Awake() override;
     void Start() override;

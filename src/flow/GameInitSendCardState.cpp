@@ -37,7 +37,7 @@ void GameInitSendCardState::_OnEnter() {
     timer = 0;
     cardIndex = 0;
     playAudio = false;
-    interval = (sendCardTime - Card::moveTime) / static_cast<float>(gh.Count() + 2);
+    interval = (sendCardTime - game.Timings().move) / static_cast<float>(gh.Count() + 2);
 }
 
 void GameInitSendCardState::_OnUpdate() {
@@ -54,7 +54,7 @@ void GameInitSendCardState::_OnUpdate() {
 
 void GameInitSendCardState::Step() {
     const int n = gh.Count();
-    const float moveTime = Card::moveTime;
+    const float moveTime = game.Timings().move;
     if (cardIndex < n) {
         Card* card = gh[cardIndex];
         if (card) card->MoveTo(gh.Pos(cardIndex), moveTime, [card] {

@@ -27,9 +27,9 @@ void GameNextStandbyState::_OnEnter() {
     game.AddAction(std::make_unique<ActionStandby>(game.Piles()));
     Card* card = sh.Pop();
     ch.Push(card);
-    sh.ResetCardPos(Card::moveTime, false, {});
+    sh.ResetCardPos(game.Timings().move, false, {});
     card->FilpAni(true);
-    card->MoveTo(ch.Pos(), Card::moveTime);
+    card->MoveTo(ch.Pos(), game.Timings().move);
     if (context.data->SettingAutoHint()) game.HintSH2GH();
     ToPlayState();
 }

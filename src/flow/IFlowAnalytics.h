@@ -1,6 +1,6 @@
 #pragma once
 // The reports the game flow makes: a win to analytics and the new win count to the
-// attribution service. The analytics components implement it; FlowLogAnalytics stands in.
+// attribution service. The analytics components implement it; StandInAnalytics stands in.
 
 namespace tripeaks {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The daily-challenge record as the game flow uses it: loading at start-up, saving at
 // pause and quit, crowning the day of a won daily game, and the number of won days.
-// The daily model implements it; FlowLogDaily stands in.
+// The daily record (FlowDailyRecord) implements it.
 
 namespace tripeaks {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the game flow tells the heads-up display beyond the game core's score, time and
 // move texts: the hint and undo buttons, the mode caption, the bottom bar and its
-// handedness, the stop-hint button. The HUD implements it; FlowLogHud stands in.
+// handedness, the stop-hint button. The bars answer it through UIFlowBridge.
 
 #include "data/DataManager.h"
 #include "rules/IGameHud.h"

@@ -2,7 +2,7 @@
 // What the game flow asks of the panel manager beyond what the game core asks: set-up
 // at start, the background, opening and closing panels by kind, the win screen, the
 // quit question and what the back key needs to know of the top panel. The panel
-// manager implements it; FlowLogPanels stands in until then.
+// manager answers it through UIFlowBridge.
 
 #include <functional>
 #include <string>

@@ -55,7 +55,9 @@ std::vector<std::string> UIFlowBridge::OpenPanels() const {
 
 void UIFlowBridge::CloseTop() { ui.Close(); }
 void UIFlowBridge::WinAni() { ui.WinAni(); }
-void UIFlowBridge::SetHightScore(int score) { UIWinPanel::hightScore = score; }
+void UIFlowBridge::SetHightScore(int score) {
+    if (auto* win = ui.GetPanel<UIWinPanel>(UIPanelType::win)) win->SetHightScore(score);
+}
 
 void UIFlowBridge::WinContinue() {
     if (auto* win = ui.GetPanel<UIWinPanel>(UIPanelType::win)) win->OnComClick();

@@ -30,7 +30,7 @@ void ActionPlay::Undo(std::function<void()> callback) {
     for (Card* turned : piles.tempCardList) turned->FilpAni(true);
     piles.tempCardList.clear();
     card->StopAni();
-    card->MoveTo(piles.gh.Pos(index), Card::moveTime, std::move(callback));
+    card->MoveTo(piles.gh.Pos(index), piles.moveTime, std::move(callback));
 }
 
 void ActionPlay::Redo() {

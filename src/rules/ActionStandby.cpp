@@ -17,7 +17,7 @@ void ActionStandby::Undo(std::function<void()> callback) {
     }
     piles.ch.Pop();
     piles.sh.Push();
-    piles.sh.ResetCardPos(Card::moveTime, true, std::move(callback));
+    piles.sh.ResetCardPos(piles.moveTime, true, std::move(callback));
 }
 
 void ActionStandby::Redo() {

@@ -17,9 +17,6 @@
 
 namespace tripeaks {
 
-float Card::flipTime = 0.3f;
-float Card::moveTime = 0.3f;
-float Card::rotateTime = 0.3f;
 
 namespace {
 // The card art is drawn for this width.
@@ -51,7 +48,7 @@ void Card::Init(int id) {
 
 void Card::BuildFlip() {
     engine::Node& node = GetNode();
-    const float half = flipTime * 0.5f;
+    const float half = context.timings.flip * 0.5f;
     flipTween.Kill();  // a card initialised again keeps a single flip
     flipTween = engine::Tween::Sequence();
     flipTween.Append(engine::Tween::ScaleX(node, 0.0f, half))
@@ -69,9 +66,9 @@ void Card::BuildRotate() {
     engine::Node& node = GetNode();
     rotateTween.Kill();
     rotateTween = engine::Tween::Sequence();
-    rotateTween.Append(engine::Tween::Rotate(node, {0.0f, 0.0f, 14.0f}, rotateTime * 0.25f))
-        .Append(engine::Tween::Rotate(node, {0.0f, 0.0f, -14.0f}, rotateTime * 0.5f))
-        .Append(engine::Tween::Rotate(node, {0.0f, 0.0f, 0.0f}, rotateTime * 0.25f))
+    rotateTween.Append(engine::Tween::Rotate(node, {0.0f, 0.0f, 14.0f}, context.timings.rotate * 0.25f))
+        .Append(engine::Tween::Rotate(node, {0.0f, 0.0f, -14.0f}, context.timings.rotate * 0.5f))
+        .Append(engine::Tween::Rotate(node, {0.0f, 0.0f, 0.0f}, context.timings.rotate * 0.25f))
         .SetTarget(*this)
         .SetAutoKill(false)
         .Paused();
@@ -195,9 +192,9 @@ void Card::Shake() {
     const float w = Size().x;
     const engine::Vec3 start = node.LocalPosition();
     engine::Tween::Sequence()
-        .Append(engine::Tween::MoveX(node, start.x + w / 10.0f, rotateTime * 0.25f))
-        .Append(engine::Tween::MoveX(node, start.x - w / 10.0f, rotateTime * 0.5f))
-        .Append(engine::Tween::MoveX(node, start.x, rotateTime * 0.25f))
+        .Append(engine::Tween::MoveX(node, start.x + w / 10.0f, context.timings.rotate * 0.25f))
+        .Append(engine::Tween::MoveX(node, start.x - w / 10.0f, context.timings.rotate * 0.5f))
+        .Append(engine::Tween::MoveX(node, start.x, context.timings.rotate * 0.25f))
         .SetLoops(2)
         .SetTag("MOVE")
         .SetTarget(*this)

@@ -30,19 +30,14 @@ namespace tripeaks {
 
 class Card : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
 public:
-    // Animation times in seconds, copied once at start-up from the scene controller;
-    // moveTime is also the time every pile and state gives a card move.
-    static float flipTime;
-    static float moveTime;
-    static float rotateTime;
-
     Card();
     ~Card() override;
 
     // Sets the identity (id 0..51, face down), builds the reusable flip and wiggle and
     // names the node by the id. Called once per card by the game core.
     void Init(int id);
-    // Where the card's outside calls go (not owned; must outlive the card or be reset).
+    // Where the card's outside calls go (not owned; must outlive the card or be reset),
+    // and its animation times (set before Init, which builds the flip and wiggle).
     void SetContext(const CardContext& context) { this->context = context; }
     const CardContext& Context() const { return context; }
 

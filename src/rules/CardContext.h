@@ -1,7 +1,10 @@
 #pragma once
 // Everything outside the card that a card calls: the game core, the scene controller,
 // the sounds, the theme pictures and the player's settings (the chosen face and back
-// sets). None of it is owned; a missing part makes the card skip that call.
+// sets), and its animation times. None of it is owned; a missing part makes the card
+// skip that call.
+
+#include "rules/CardTimings.h"
 
 namespace tripeaks {
 
@@ -17,6 +20,8 @@ struct CardContext {
     ICardSound* sound = nullptr;
     ICardPictures* pictures = nullptr;
     const DataManager* data = nullptr;
+    // Read when the card builds its flip and wiggle (Init) and at each move.
+    CardTimings timings{};
 };
 
 }  // namespace tripeaks

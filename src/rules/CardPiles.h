@@ -16,6 +16,7 @@ struct CardPiles {
     StandbyHeap& sh;                  // stock
     CompleteHeap& ch;                 // waste pile
     std::vector<Card*>& tempCardList; // cards turned by the last pile change
+    float moveTime;                   // the time of every card move (CardTimings::move)
 };
 
 }  // namespace tripeaks

@@ -1,9 +1,9 @@
 #include "rules/Game.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "data/DataManager.h"
-#include "data/DataReportRecorder.h"
 #include "data/Utility.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,6 @@
 #include "presentation/AdaptiveController.h"
 #include "rules/ActionType.h"
 #include "rules/Card.h"
-#include "rules/GameLogServices.h"
 #include "rules/GameTableFit.h"
 #include "rules/IGameAnalytics.h"
 #include "rules/IGameController.h"
@@ -25,7 +24,6 @@
 
 namespace tripeaks {
 
-float Game::hintCardMoveTime = 0.5f;
 Game* Game::instance = nullptr;
 
 namespace {
@@ -37,32 +35,21 @@ constexpr int kLayoutPriority = 100;
 
 Game::Game(GameContext context)
     : context(context),
+      data(context.data),
+      panels(context.panels),
+      hud(context.hud),
+      analytics(context.analytics),
+      deals(context.deals),
+      controller(context.controller),
       gh(ch, [this] { return LayoutIndex(); }),
-      piles{gh, sh, ch, tempCardList},
+      piles{gh, sh, ch, tempCardList, context.timings.move},
       actions(piles, [this](bool disabled) { hud->UndoButtonDisable(disabled); }),
       hints(*this, hintCards) {
+    assert(data && panels && hud && analytics && deals && controller && context.cardController &&
+           "the scene gives the game core every part it calls out to");
     instance = this;
     // The adaptive layout is another component of the scene: followed while it lives.
     adaptiveRef = context.adaptive;
-    data = context.data ? context.data : DataManager::Instance;
-    if (!data) {
-        // A scene without player data still plays, on the engine's own store.
-        engine::Log::Error("The game core has no player data: it keeps its own");
-        engine::Engine& engine = engine::Engine::Instance();
-        ownReports = std::make_unique<DataReportRecorder>();
-        ownData = std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), ownRandom, *ownReports);
-        data = ownData.get();
-    }
-    auto pick = [](auto* given, auto& own, auto make) {
-        if (given) return given;
-        own = make();
-        return own.get();
-    };
-    panels = pick(context.panels, ownPanels, [&] { return std::make_unique<GameLogPanels>(context.adaptive); });
-    hud = pick(context.hud, ownHud, [] { return std::make_unique<GameLogHud>(); });
-    analytics = pick(context.analytics, ownAnalytics, [] { return std::make_unique<GameLogAnalytics>(); });
-    deals = pick(context.deals, ownDeals, [] { return std::make_unique<GameLogDeals>(); });
-    controller = pick(context.controller, ownController, [] { return std::make_unique<GameLogController>(); });
 }
 
 Game::~Game() {
@@ -87,7 +74,7 @@ void Game::OnDestroy() {
 void Game::MakeCards() {
     for (int i = 0; i < 52; ++i) {
         Card* card = gameFront->AddChild(std::to_string(i))->AddComponent<Card>();
-        card->SetContext(CardContext{this, context.cardController, context.sound, context.pictures, data});
+        card->SetContext(CardContext{this, context.cardController, context.sound, context.pictures, data, context.timings});
         allCards[static_cast<std::size_t>(i)] = card;
     }
 }

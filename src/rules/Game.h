@@ -31,17 +31,15 @@ namespace tripeaks {
 
 class AdaptiveController;
 class Card;
-class DataReportRecorder;
 
 class Game : public engine::Component, public ICardTable {
 public:
-    // Flight time of a hint card in seconds, copied at start-up from the scene controller.
-    static float hintCardMoveTime;
     // The stuck player waits this long (s) before the stuck-game panel opens.
     static constexpr float kDeadPanelDelay = 1.5f;
     // Points taken each time the clock passes a multiple of ten seconds.
     static constexpr int kTimeDeduction = 10;
 
+    // Every call-out part of `context` must be given (asserted in debug builds).
     explicit Game(GameContext context);
     ~Game() override;
 
@@ -165,6 +163,8 @@ public:
     CompleteHeap& CH() { return ch; }
     const CompleteHeap& CH() const override { return ch; }
     engine::Vec2 CardSize() const override { return cardSize; }
+    // The animation times of cards and hint cards.
+    const CardTimings& Timings() const { return context.timings; }
     // The piles and the scratch list as the move records see them.
     CardPiles Piles() { return piles; }
     std::vector<Card*>& TempCardList() { return tempCardList; }
@@ -193,15 +193,6 @@ private:
     static Game* instance;
 
     GameContext context;
-    // Stand-ins for call-outs the scene did not give.
-    std::unique_ptr<IGamePanels> ownPanels;
-    std::unique_ptr<IGameHud> ownHud;
-    std::unique_ptr<IGameAnalytics> ownAnalytics;
-    std::unique_ptr<IGameDeals> ownDeals;
-    std::unique_ptr<IGameController> ownController;
-    std::unique_ptr<DataReportRecorder> ownReports;
-    std::mt19937 ownRandom;
-    std::unique_ptr<DataManager> ownData;
 
     DataManager* data = nullptr;
     IGamePanels* panels = nullptr;

@@ -1,10 +1,12 @@
 #pragma once
 // What the scene gives the game core: its scene parts (the cards' common parent, the
-// hint caption, the hint cards' glow picture) and the parts of the scene it calls out
-// to. Nothing here is owned. Any call-out part left null is served by a log-only
-// stand-in (GameLogServices.h); player data falls back to the scene's DataManager.
+// hint caption, the hint cards' glow picture), the card animation times and the parts
+// of the scene it calls out to. Nothing here is owned. Every call-out part is
+// required: a missing one is a programming error (asserted in debug builds).
 
 #include <memory>
+
+#include "rules/CardTimings.h"
 
 namespace engine {
 class Node;
@@ -32,6 +34,7 @@ struct GameContext {
     engine::ViewGroup* textCg = nullptr;   // the hint caption's fading group
     engine::Text* hintText = nullptr;      // the hint caption's text
     std::shared_ptr<engine::Sprite> hintGlow;  // the glow drawn over hint cards ("cardglow")
+    CardTimings timings;                   // the cards' and hint cards' animation times
 
     // Call-outs.
     DataManager* data = nullptr;
@@ -41,7 +44,8 @@ struct GameContext {
     IGameDeals* deals = nullptr;
     IGameController* controller = nullptr;
     AdaptiveController* adaptive = nullptr;  // layout changes and the screen size
-    // What the cards call: the scene controller's draw and play, sounds, pictures.
+    // What the cards call: the scene controller's draw and play, sounds, pictures
+    // (the sound and the pictures may be null: a card then plays and shows nothing).
     ICardController* cardController = nullptr;
     ICardSound* sound = nullptr;
     ICardPictures* pictures = nullptr;

@@ -56,7 +56,7 @@ void GameHints::StockHint(bool glow) {
         hc.Blink({}, true);
         return;
     }
-    engine::Tween::Move(hc.GetNode(), game.CH().Pos(), Game::hintCardMoveTime)
+    engine::Tween::Move(hc.GetNode(), game.CH().Pos(), game.Timings().hintMove)
         .SetTag("Hint")
         .SetTarget(hc)
         .OnComplete([cards] { cards->Recycle(); });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "rules/Card.h"
 #include "rules/CompleteHeap.h"
 #include "rules/Game.h"
 #include "rules/HintCard.h"
@@ -14,7 +15,7 @@ void HintAction::Action(std::function<void()> callBack) const {
     hc.Clone(*card_, false);
     hc.GetNode().SetAsLastSibling();
     HintCardPool* cards = pool;
-    engine::Tween::Move(hc.GetNode(), ch->Pos(), Game::hintCardMoveTime)
+    engine::Tween::Move(hc.GetNode(), ch->Pos(), card_->Context().timings.hintMove)
         .SetTag("Hint")
         .SetTarget(hc)
         .OnComplete([cards, callBack = std::move(callBack)] {

@@ -19,7 +19,7 @@ public:
 
     Card& card() const { return *card_; }
 
-    // A copy of the card flies to the waste pile in the game core's hintCardMoveTime
+    // A copy of the card flies to the waste pile in the card's hint flight time
     // (tag "Hint"); on arrival every hint card is recycled and `callBack` runs.
     void Action(std::function<void()> callBack) const;
     // A copy of the card glows six times (3 s); then every hint card is recycled and

@@ -1,6 +1,6 @@
 #pragma once
-// The analytics reports the game core makes. The analytics component implements it;
-// GameLogAnalytics stands in until then.
+// The analytics reports the game core makes. The analytics component implements it
+// (a logging stand-in until it is in the scene).
 
 namespace tripeaks {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where the game core gets its deals: the library of winnable deals and the shuffle.
 // A deal is 52 card ids: the tableau positions in layout order, then the stock from
-// bottom to top, then the opening waste card. The scene controller adapts the deal
-// library to it; GameLogDeals (shuffled deals only) stands in until then.
+// bottom to top, then the opening waste card. The scene adapts the deal library to
+// it (BoardDeals).
 
 #include <array>
 

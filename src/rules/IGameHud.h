@@ -1,7 +1,6 @@
 #pragma once
 // What the game core tells the heads-up display: the top bar's score, time and move
-// texts and the bottom bar's undo button. The bars implement it; GameLogHud stands in
-// until then.
+// texts and the bottom bar's undo button. The bars answer it (through the scene's bridge).
 
 namespace tripeaks {
 

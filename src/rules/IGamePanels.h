@@ -1,7 +1,7 @@
 #pragma once
 // What the game core asks of the panel manager: whether a panel covers the table, the
-// size of the interface canvas and the stuck-game panel. The panel manager implements
-// it; GameLogPanels stands in until then.
+// size of the interface canvas and the stuck-game panel. The panel manager answers
+// it (through the scene's bridge).
 
 namespace tripeaks {
 

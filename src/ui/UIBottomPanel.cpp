@@ -126,6 +126,10 @@ void UIBottomPanel::UndoButtonDisable(bool b) {
     for (engine::ViewGroup* group : cg_undos) group->SetAlpha(b ? kDimmed : 1.0f);
 }
 
+bool UIBottomPanel::HintDisabled() const { return !cg_hints.empty() && cg_hints.front()->Alpha() < 1.0f; }
+
+bool UIBottomPanel::UndoDisabled() const { return !cg_undos.empty() && cg_undos.front()->Alpha() < 1.0f; }
+
 void UIBottomPanel::ShowUndoAni(bool b) {
     if (!tweenerUndo.IsValid()) return;
     if (b) {

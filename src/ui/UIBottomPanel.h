@@ -41,6 +41,9 @@ public:
     void Show() { Show(!isShow); }
     void HintButtonDisable(bool b);
     void UndoButtonDisable(bool b);
+    // Whether the hint and undo buttons show themselves disabled (dimmed).
+    bool HintDisabled() const;
+    bool UndoDisabled() const;
     void ShowUndoAni(bool b);
     void ShowRedPoint(bool b);
     void ShowSetting_redPoint(bool b);

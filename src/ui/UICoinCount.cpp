@@ -134,7 +134,7 @@ void UICoinCount::Slide(float dt) {
     float x = node.AnchoredPosition().x;
     if (slideFirstFrame) {
         slideFirstFrame = false;
-        slideStep = 330.0f / std::max(UIPanel::aniTime, 0.01f) * dt;
+        slideStep = 330.0f / std::max(Manager().PanelAniTime(), 0.01f) * dt;
         x = in ? OutX - 1 : 1;
     } else {
         x += in ? -slideStep : slideStep;

@@ -43,7 +43,7 @@ void UIFeedbackPanel::Open() {
     startCount = 0;
     ShowStars(0);
     if (go_fb_Button) go_fb_Button->SetInteractable(false);
-    DelayManager::Instance().DelayCallBack(UIPanel::aniTime, [this] { Ani(); }, *this);
+    DelayManager::Instance().DelayCallBack(Manager().PanelAniTime(), [this] { Ani(); }, *this);
     UIScrollRectPanel::Open();
 }
 

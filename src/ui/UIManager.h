@@ -56,6 +56,8 @@ public:
         LanguageManager* language = nullptr;
         Game* game = nullptr;  // may be given later with SetGame
         engine::PointerInput* input = nullptr;  // for "first touch anywhere"
+        // Seconds of every panel's open and close animation (the scene controller's setting).
+        float panelAniTime = 0.25f;
         // Where the rating follow-ups lead: the store page and the support address.
         std::string storePage = "https://tripeaks.example.org/rate";
         std::string supportAddress = "support@tripeaks.example.org";
@@ -73,6 +75,7 @@ public:
     // The scene controller's side, given before the first frame.
     void SetHost(IUIGameHost* host) { parts.host = host; }
     const Parts& Context() const { return parts; }
+    float PanelAniTime() const { return parts.panelAniTime; }
     Game* GetGame() const { return parts.game; }
     DataManager& Data() const { return *parts.data; }
     IUIGameHost& Host() const { return *parts.host; }

@@ -6,16 +6,14 @@
 
 namespace tripeaks {
 
-float UIPanel::aniTime = 0.25f;
-
 void UIPanel::Open() {
     engine::ViewGroup& group = *canvasGroup;
     engine::Node& node = GetNode();
     engine::Tween::KillTarget(node);
     group.SetAlpha(0);
     node.SetLocalScale({0.9f, 0.9f, 1});
-    engine::Tween::Fade(group, 1, aniTime).SetEase(engine::Ease::OutQuad).SetId(PanelAni).SetTarget(node);
-    engine::Tween::Scale(node, engine::Vec3{1, 1, 1}, aniTime)
+    engine::Tween::Fade(group, 1, Manager().PanelAniTime()).SetEase(engine::Ease::OutQuad).SetId(PanelAni).SetTarget(node);
+    engine::Tween::Scale(node, engine::Vec3{1, 1, 1}, Manager().PanelAniTime())
         .SetEase(engine::Ease::OutQuad)
         .SetId(PanelAni)
         .SetTarget(node)
@@ -33,8 +31,8 @@ void UIPanel::Close() {
     group.SetBlocksTouches(false);
     group.SetAlpha(1);
     node.SetLocalScale({1, 1, 1});
-    engine::Tween::Fade(group, 0, aniTime).SetEase(engine::Ease::OutQuad).SetId(PanelAni).SetTarget(node);
-    engine::Tween::Scale(node, engine::Vec3{0.9f, 0.9f, 1}, aniTime)
+    engine::Tween::Fade(group, 0, Manager().PanelAniTime()).SetEase(engine::Ease::OutQuad).SetId(PanelAni).SetTarget(node);
+    engine::Tween::Scale(node, engine::Vec3{0.9f, 0.9f, 1}, Manager().PanelAniTime())
         .SetEase(engine::Ease::OutQuad)
         .SetId(PanelAni)
         .SetTarget(node)

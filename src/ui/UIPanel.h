@@ -1,6 +1,6 @@
 #pragma once
 // Panels that fade and grow in (alpha 0 -> 1, scale 0.9 -> 1) and fade and shrink out
-// over `aniTime`. Every panel tween carries the id "PanelAni", so the ad layer can
+// over the panel manager's PanelAniTime. Every panel tween carries the id "PanelAni", so the ad layer can
 // finish all running panel animations before it covers the screen.
 
 #include <string>
@@ -11,8 +11,6 @@ namespace tripeaks {
 
 class UIPanel : public UIPanelBase {
 public:
-    // Seconds of the open and close animation; the scene controller sets it.
-    static float aniTime;
     static constexpr const char* PanelAni = "PanelAni";
     static constexpr const char* CloseButton = "CloseButton";
 

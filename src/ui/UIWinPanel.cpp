@@ -23,8 +23,6 @@
 
 namespace tripeaks {
 
-int UIWinPanel::hightScore = 0;
-
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);

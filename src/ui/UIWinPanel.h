@@ -33,10 +33,11 @@ public:
     static constexpr int Reward = 10;
     static constexpr int VideoReward = 100;
 
-    // The layout's best score before this game (the win state sets it).
-    static int hightScore;
-
     UIPanelType Type() const override { return UIPanelType::win; }
+    // The layout's best score before this game (the win state hands it in before the
+    // panel opens); a higher score shows the new-record banner.
+    void SetHightScore(int score) { hightScore = score; }
+    int HightScore() const { return hightScore; }
     void Open() override;
     void Close() override;
     void OnButtonClick(const std::string& buttonName) override;
@@ -87,6 +88,7 @@ private:
     void Pay(int coins, bool multiple, bool interstitial, bool tip);
     void SetEnabled(bool on);
 
+    int hightScore = 0;
     bool videoShown = false;
     bool waitingForVideo = false;
     bool tipsWatch = false;

@@ -9,7 +9,6 @@
 #include "GameRun.h"
 #include "LogCapture.h"
 #include "TempDir.h"
-#include "flow/FlowLogPanels.h"
 #include "flow/GameWinState.h"
 #include "rules/ActionType.h"
 
@@ -170,9 +169,7 @@ TEST(GamePlay, ASavedGameComesBackAtTheSamePositionScoreAndTime) {
     const nlohmann::json state = restarted.State();
     for (const char* key : {"tableau", "stock", "waste", "score", "moves", "seconds", "deal", "gameLayout", "mode"})
         EXPECT_EQ(state[key], saved[key]) << key;
-    if (state.contains("undoDisabled")) {
-        EXPECT_EQ(state["undoDisabled"], false);
-    }
+    EXPECT_EQ(state["undoDisabled"], false) << "the undo button is lit for the restored moves";
 }
 
 TEST(GamePlay, ARestoredGameWithoutMovesKeepsUndoDisabled) {
@@ -184,10 +181,9 @@ TEST(GamePlay, ARestoredGameWithoutMovesKeepsUndoDisabled) {
     GameRun restarted(dir.Path(), 9);
     restarted.UntilPlayable();
     EXPECT_EQ(restarted.State()["moves"], 0);
-    // What the HUD shows is readable while it is the stand-in; the key is refused either way.
-    if (restarted.State().contains("undoDisabled")) {
-        EXPECT_EQ(restarted.State()["undoDisabled"], true);
-    }
+    // The bottom bar's own undo button shows itself disabled, and the key is refused.
+    ASSERT_TRUE(restarted.State().contains("undoDisabled")) << "the bottom bar is built";
+    EXPECT_EQ(restarted.State()["undoDisabled"], true);
     const int score = restarted.GetGame().Scores();
     restarted.Script("key u\nwait 0.5");
     EXPECT_EQ(restarted.GetGame().Moves(), 0);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameScene.h"
 #include "data/DataManager.h"
 #include "data/DataReportRecorder.h"
 #include "data/VersionController.h"
@@ -20,7 +21,6 @@
 #include "flow/AutoPlayer.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
-#include "flow/GameScene.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
 
@@ -81,7 +81,7 @@ public:
         data.reset();
     }
 
-    nlohmann::json State() const { return FlowStateJson::Capture(scene->Controller()); }
+    nlohmann::json State() const { return FlowStateJson::Capture(scene->Controller(), scene->UI()); }
     Game& GetGame() const { return scene->GetGame(); }
     GameController& Controller() const { return scene->Controller(); }
     DataManager& Data() const { return *data; }

@@ -15,9 +15,9 @@ namespace {
 
 // Times that split into whole frames: a quarter of the wiggle is 6 frames, the
 // flight's parts (1.2, 0.96 and 0.25 move times) are 120, 96 and 25 frames.
-class CardTest : private CardTimes, public TableFixture {
+class CardTest : public TableFixture {
 protected:
-    CardTest() : CardTimes(100.0f / 60.0f, 0.4f, 0.4f) {}
+    CardTest() : TableFixture({.flip = 0.4f, .move = 100.0f / 60.0f, .rotate = 0.4f}) {}
 
     // Frames for `seconds` of play, rounded to whole frames.
     void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds / Step))); }
@@ -79,14 +79,14 @@ TEST_F(CardTest, ThePictureFollowsTheFaceOnlyWhenRefreshed) {
     DataManager data(engine.Prefs(), engine.GetTime(), random, reports);
     data.SetSettingCardFront(2);
     data.SetSettingCardBack(1);
-    card->SetContext(CardContext{&table, &controller, &sound, &pictures, &data});
+    card->SetContext(CardContext{&table, &controller, &sound, &pictures, &data, timings});
     card->FilpAni(false);
     EXPECT_EQ(Picture(card), "front 2 9");
     EXPECT_EQ(ShadowPicture(card), "shadow 2");
     card->SetFront(false);
     card->FilpAni(false);
     EXPECT_EQ(Picture(card), "back 1");
-    card->SetContext(CardContext{&table, &controller, &sound, &pictures, nullptr});
+    card->SetContext(CardContext{&table, &controller, &sound, &pictures, nullptr, timings});
 }
 
 TEST_F(CardTest, ThemeUpdatesOnlyTouchTheSideThatIsShowing) {
@@ -113,12 +113,12 @@ TEST_F(CardTest, TheFlipTurnsEdgeOnAndChoosesThePictureAtItsMidpoint) {
     card->SetFront(true);
     card->FilpAni(true);
     EXPECT_TRUE(card->Flipping());
-    Run(Card::flipTime * 0.25f);
+    Run(timings.flip * 0.25f);
     EXPECT_LT(card->GetNode().LocalScale().x, 1.0f);
     EXPECT_EQ(Picture(card), "back 0") << "the old side shows until edge-on";
     // Changed back before the midpoint: the flip ends on the back.
     card->SetFront(false);
-    Run(Card::flipTime * 0.5f);
+    Run(timings.flip * 0.5f);
     EXPECT_EQ(Picture(card), "back 0");
     Settle();
     EXPECT_FALSE(card->Flipping());
@@ -127,9 +127,9 @@ TEST_F(CardTest, TheFlipTurnsEdgeOnAndChoosesThePictureAtItsMidpoint) {
     // A flip asked for while one runs starts over and lasts a whole flip from then.
     card->SetFront(true);
     card->FilpAni(true);
-    Run(Card::flipTime * 0.75f);
+    Run(timings.flip * 0.75f);
     card->FilpAni(true);
-    Run(Card::flipTime * 0.75f);
+    Run(timings.flip * 0.75f);
     EXPECT_TRUE(card->Flipping());
     Settle();
     EXPECT_EQ(Picture(card), "front 0 20");
@@ -161,16 +161,16 @@ TEST_F(CardTest, MoveToBringsTheCardToTheFrontAndCallsBackOnArrival) {
     EXPECT_EQ(card->GetNode().SiblingIndex(), front->ChildCount() - 1);
 
     Card* other = At(30);
-    other->MoveTo({100, -50, 0}, Card::moveTime, [&] { ++called; });
+    other->MoveTo({100, -50, 0}, timings.move, [&] { ++called; });
     EXPECT_EQ(other->GetNode().SiblingIndex(), front->ChildCount() - 1);
-    Run(Card::moveTime * 0.5f);
+    Run(timings.move * 0.5f);
     EXPECT_EQ(called, 1);
     Settle();
     EXPECT_EQ(called, 2);
     EXPECT_EQ(other->GetNode().LocalPosition(), (engine::Vec3{100, -50, 0}));
 
     // Moves carry "MOVE": completing the tag lands them and runs their callbacks.
-    card->MoveTo({-1, -2, 0}, Card::moveTime, [&] { ++called; });
+    card->MoveTo({-1, -2, 0}, timings.move, [&] { ++called; });
     Frames(1);
     EXPECT_GE(engine::Tween::Complete("MOVE"), 1);
     EXPECT_EQ(called, 3);
@@ -192,7 +192,7 @@ protected:
 };
 
 TEST_F(FlightTest, ThePlayedCardArcsSpinsAndLandsOnTheWastePile) {
-    const float t = Card::moveTime;
+    const float t = timings.move;
     const float h = table.cardSize.y;
     card->CompleteMoveTo(t);
     EXPECT_EQ(card->GetNode().SiblingIndex(), front->ChildCount() - 1);
@@ -237,8 +237,8 @@ TEST_F(FlightTest, StopAniEndsAFlightWhereItIsAndStraightensTheCard) {
 
     card->GetNode().SetLocalEulerAngles({});
     card->GetNode().SetLocalScale(engine::Vec3::One());
-    card->CompleteMoveTo(Card::moveTime);
-    Run(Card::moveTime);
+    card->CompleteMoveTo(timings.move);
+    Run(timings.move);
     card->StopAni();
     const engine::Vec3 stopped = card->GetNode().LocalPosition();
     EXPECT_FALSE(card->Flying());
@@ -254,9 +254,9 @@ TEST_F(CardTest, ARefusedCardWigglesWithTheErrorSound) {
     card->Rotate();
     EXPECT_EQ(sound.errors, 1);
     EXPECT_TRUE(card->Rotating());
-    Run(Card::rotateTime * 0.25f);
+    Run(timings.rotate * 0.25f);
     EXPECT_NEAR(card->GetNode().LocalEulerAngles().z, 14.0f, 0.5f);
-    Run(Card::rotateTime * 0.5f);
+    Run(timings.rotate * 0.5f);
     EXPECT_NEAR(card->GetNode().LocalEulerAngles().z, -14.0f, 0.5f);
     Settle();
     EXPECT_FALSE(card->Rotating());
@@ -274,7 +274,7 @@ TEST_F(CardTest, AShakeSwaysTwiceAndEndsOnTheTableauSlot) {
     card->Shake();
     float most = 0;
     for (int i = 0; i < 10; ++i) {
-        Run(Card::rotateTime * 0.2f);
+        Run(timings.rotate * 0.2f);
         most = std::max(most, std::fabs(card->GetNode().LocalPosition().x - slot.x));
     }
     EXPECT_NEAR(most, w / 10.0f, w / 40.0f);

@@ -157,7 +157,7 @@ protected:
         game->AddAction(std::make_unique<ActionPlay>(game->Piles(), index));
         game->CH().Push(card);
         game->GH().Pop(index, game->TempCardList());
-        card->CompleteMoveTo(Card::moveTime);
+        card->CompleteMoveTo(game->Timings().move);
         for (Card* turned : game->TempCardList()) turned->FilpAni(true);
         game->TempCardList().clear();
         game->SetMoves(game->Moves() + 1);
@@ -168,9 +168,9 @@ protected:
         game->AddAction(std::make_unique<ActionStandby>(game->Piles()));
         Card* card = game->SH().Pop();
         game->CH().Push(card);
-        game->SH().ResetCardPos(Card::moveTime, false, {});
+        game->SH().ResetCardPos(game->Timings().move, false, {});
         card->FilpAni(true);
-        card->MoveTo(game->CH().Pos(), Card::moveTime);
+        card->MoveTo(game->CH().Pos(), game->Timings().move);
         game->SetMoves(game->Moves() + 1);
         game->UpdateHints();
     }

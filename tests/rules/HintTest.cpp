@@ -17,7 +17,6 @@ namespace {
 class HintTest : public GameFixture {
 protected:
     void SetUp() override {
-        Game::hintCardMoveTime = 0.5f;
         data->SetFirstRoundAutoHint(false);
         data->SetSettingAutoHint(false);
     }
@@ -244,7 +243,7 @@ TEST_F(HintTest, ADrawAfterMissedPlaysShakesExactlyThoseCards) {
     EXPECT_NE(game->GH()[27]->GetNode().LocalPosition().x, slot27.x);
     EXPECT_NE(game->GH()[19]->GetNode().LocalPosition().x, game->GH().Pos(19).x);
     EXPECT_FLOAT_EQ(game->GH()[20]->GetNode().LocalPosition().x, slot20.x);
-    Seconds(2.0f * Card::rotateTime + 0.1f);
+    Seconds(2.0f * game->Timings().rotate + 0.1f);
     EXPECT_FLOAT_EQ(game->GH()[27]->GetNode().LocalPosition().x, slot27.x);
 }
 

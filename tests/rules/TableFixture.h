@@ -85,39 +85,17 @@ public:
     int errors = 0;
 };
 
-// Sets the cards' animation times for one test and restores them afterwards. Put it
-// before TableFixture among the bases: the cards build their flip and wiggle with the
-// times of the moment they are made.
-class CardTimes {
-public:
-    CardTimes(float move, float flip, float rotate)
-        : saved{Card::moveTime, Card::flipTime, Card::rotateTime} {
-        Card::moveTime = move;
-        Card::flipTime = flip;
-        Card::rotateTime = rotate;
-    }
-    ~CardTimes() {
-        Card::moveTime = saved[0];
-        Card::flipTime = saved[1];
-        Card::rotateTime = saved[2];
-    }
-    CardTimes(const CardTimes&) = delete;
-    CardTimes& operator=(const CardTimes&) = delete;
-
-private:
-    float saved[3];
-};
-
 class TableFixture : public testsupport::EngineFixture {
 protected:
     static constexpr int kTableauCount[4] = {28, 32, 30, 32};
 
-    TableFixture() {
+    // The cards' animation times are `timings`.
+    explicit TableFixture(CardTimings timings = {}) : timings(timings) {
         front = Root().AddChild("GameFront");
         for (int i = 0; i < 52; ++i) {
             cards[static_cast<std::size_t>(i)] = front->AddChild("card")->AddComponent<Card>();
             Card& card = *cards[static_cast<std::size_t>(i)];
-            card.SetContext(CardContext{&table, &controller, &sound, &pictures, nullptr});
+            card.SetContext(CardContext{&table, &controller, &sound, &pictures, nullptr, timings});
             card.Init(i);
         }
     }
@@ -169,7 +147,7 @@ protected:
         actions.AddAction(std::make_unique<ActionPlay>(piles, index));
         ch.Push(card);
         gh.Pop(index, temp);
-        card->CompleteMoveTo(Card::moveTime);
+        card->CompleteMoveTo(timings.move);
         for (Card* turned : temp) turned->FilpAni(true);
         temp.clear();
     }
@@ -179,9 +157,9 @@ protected:
         actions.AddAction(std::make_unique<ActionStandby>(piles));
         Card* card = sh.Pop();
         ch.Push(card);
-        sh.ResetCardPos(Card::moveTime, false, {});
+        sh.ResetCardPos(timings.move, false, {});
         card->FilpAni(true);
-        card->MoveTo(ch.Pos(), Card::moveTime);
+        card->MoveTo(ch.Pos(), timings.move);
     }
 
     // Takes the last move back and runs frames until its card has arrived. False when
@@ -196,7 +174,7 @@ protected:
     }
 
     // Runs frames until every card animation has surely ended.
-    void Settle() { Seconds(3.2f * Card::moveTime + Card::flipTime + 2.0f * Card::rotateTime + 0.05f); }
+    void Settle() { Seconds(3.2f * timings.move + timings.flip + 2.0f * timings.rotate + 0.05f); }
 
     // The tableau cards that may be played now onto the waste card.
     std::vector<Card*> Playable() const {
@@ -207,13 +185,14 @@ protected:
         return out;
     }
 
+    const CardTimings timings;
     int layout = 0;
     bool leftHanded = false;
     CompleteHeap ch;
     GameHeap gh{ch, [this] { return layout; }};
     StandbyHeap sh;
     std::vector<Card*> temp;
-    CardPiles piles{gh, sh, ch, temp};
+    CardPiles piles{gh, sh, ch, temp, timings.move};
     ActionList actions{piles};
     FakeTable table{gh, ch};
     FakeController controller;

@@ -25,9 +25,9 @@ struct Snapshot {
 };
 
 // Short animations keep thousands of moves quick; the paths are the same.
-class UndoPropertyTest : private CardTimes, public TableFixture {
+class UndoPropertyTest : public TableFixture {
 protected:
-    UndoPropertyTest() : CardTimes(0.05f, 0.05f, 0.05f) {}
+    UndoPropertyTest() : TableFixture({.flip = 0.05f, .move = 0.05f, .rotate = 0.05f}) {}
 
     Snapshot Take() {
         Snapshot s;

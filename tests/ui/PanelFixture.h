@@ -69,7 +69,6 @@ protected:
           data(std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), random, reports)),
           host(*data),
           library(engine::AssetFiles(std::string(TRIPEAKS_BINARY_DIR) + "/assets")) {
-        UIPanel::aniTime = 0.25f;
         UIManager::Parts parts;
         parts.library = &library;
         parts.data = data.get();

@@ -1,4 +1,4 @@
-#include "flow/GameScene.h"
+#include "app/GameScene.h"
 
 #include <SDL.h>
 
@@ -31,12 +31,10 @@
 #include "flow/DesktopKeys.h"
 #include "flow/FlowDailyRecord.h"
 #include "ads/StandInAdClient.h"
-#include "flow/FlowLogHud.h"
-#include "flow/FlowLogPanels.h"
-#include "flow/FlowLogServices.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
 #include "flow/ReminderNotice.h"
+#include "flow/StandInServices.h"
 #include "flow/UIFlowBridge.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
@@ -47,7 +45,6 @@
 #include "rules/GameContext.h"
 #include "ui/ResoucesManager.h"
 #include "ui/UIManager.h"
-#include "ui/UIPanel.h"
 
 namespace tripeaks {
 
@@ -83,6 +80,8 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     engine::Node& root = engine.GetScene().Root();
     const std::string assets = app.AssetsDir().string();
 
+    // The scene's timings and frame rate.
+    const GameController::Settings settings{};
     DelayManager::Instance();  // made on first use, under the root
     files = std::make_unique<engine::FileRequestQueue>(engine);
     AndroidAutio::Configure(&engine.Audio().Pool(), assets);
@@ -105,13 +104,12 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     resources->LoadCardBack();
 
     board = std::make_unique<Board>(engine.Prefs(), app.Options().seed);
-    hud = std::make_unique<FlowLogHud>();
-    celebration = std::make_unique<FlowLogCelebration>();
+    celebration = std::make_unique<StandInCelebration>();
     // The daily record's "today" is the engine clock's local date (tests fix it).
     dailyData = std::make_unique<DailyData>(data, [&engine] { return DailyData::LocalDate(engine.GetTime().Now()); });
     daily = std::make_unique<FlowDailyRecord>(*dailyData);
-    ads = std::make_unique<FlowLogAds>();
-    analytics = std::make_unique<FlowLogAnalytics>();
+    ads = std::make_unique<StandInAds>();
+    analytics = std::make_unique<StandInAnalytics>();
     reminder = std::make_unique<ReminderNotice>(app.DataDir());
     sound = std::make_unique<CardSound>();
 
@@ -120,7 +118,6 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     engine::Node* uiNode = sceneRoot->AddChild("UI");
     uiNode->AddComponent<engine::UiRoot>();
     adaptive = uiNode->AddComponent<AdaptiveController>();
-    panels = std::make_unique<FlowLogPanels>(adaptive);
     // The panels and the bars over the table, and the ad client above everything.
     engine::Node* uiManagerNode = uiNode->AddChild("UIManager");
     adClient = uiNode->AddChild("AdClient")->AddComponent<StandInAdClient>(
@@ -132,6 +129,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiParts.adaptive = adaptive;
     uiParts.language = language;
     uiParts.input = &app.GetDisplay().Input();
+    uiParts.panelAniTime = settings.panelAniTime;
     ui = uiManagerNode->AddComponent<UIManager>(uiParts);
     uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
     ui->SetHost(uiBridge.get());
@@ -157,8 +155,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     parts.random = &random;
     parts.homeQuit = [] { engine::Engine::Instance().RequestQuit(); };
     controller = sceneRoot->AddChild("GameController")
-                     ->AddComponent<GameController>(GameController::Settings{}, std::move(parts), app.DataDir() / "files");
-    panels->SetOnWinContinue([this] { controller->NewWinGame(); });
+                     ->AddComponent<GameController>(settings, std::move(parts), app.DataDir() / "files");
     uiBridge->SetController(controller);
     dailyData->scoreSource = [this] { return game ? static_cast<long>(game->Scores()) : 0L; };
     DailyScreen::Parts dailyParts;
@@ -169,13 +166,14 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     dailyParts.newDailyGame = [this](int index) { controller->NewDailyGame(index); };
     dailyScreen = std::make_unique<DailyScreen>(std::move(dailyParts));
     uiBridge->SetDaily(dailyScreen.get());
-    UIPanel::aniTime = controller->panelAniTime();
 
     deals = std::make_unique<BoardDeals>(*board, *controller, *files, app.AssetsDir());
     GameContext context;
+    context.timings = controller->CardTimes();
     context.data = &data;
     context.panels = uiBridge.get();
     context.hud = uiBridge.get();
+    context.analytics = analytics.get();
     context.deals = deals.get();
     context.controller = controller;
     context.adaptive = adaptive;
@@ -197,12 +195,6 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     }
     layoutToken = adaptive->AddLinser([this](int, float) { FitBackground(); }, kLayoutPriority);
     keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
-    // The stand-in draws no win panel: a tap anywhere on the won table continues, as
-    // the panel's continue button will.
-    engine::PointerInput* input = &app.GetDisplay().Input();
-    winTapHook = engine.AddHook(engine::FramePhase::Update, [this, input] {
-        if (input->PointerWentDown() && panels->TopPanel() == "win") panels->WinContinue();
-    });
     if (app.Options().autoplay) {
         autoplay = sceneRoot->AddChild("AutoPlayer")->AddComponent<AutoPlayer>(*controller, app.Events(),
                                                                                 app.GetDisplay());
@@ -213,7 +205,6 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
 GameScene::~GameScene() {
     keys.reset();
     if (!engine::Engine::HasInstance()) return;
-    engine::Engine::Instance().RemoveHook(winTapHook);
     // Components that point at the parts owned here go with the scene tree now.
     if (adaptive) adaptive->RemoveLinser(layoutToken);
     if (sceneRoot) {
@@ -250,7 +241,7 @@ void GameScene::RegisterCommands(engine::ScriptDriver& script) {
     script.Register("state", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {
         if (a.size() != 1) return "expected one file name";
         std::ofstream out(a[0], std::ios::binary | std::ios::trunc);
-        out << FlowStateJson::Capture(*controller).dump(2) << '\n';
+        out << FlowStateJson::Capture(*controller, *ui).dump(2) << '\n';
         if (!out) return "cannot write \"" + a[0] + "\"";
         return {};
     });

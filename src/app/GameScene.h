@@ -1,10 +1,13 @@
 #pragma once
-// The game scene assembled: the scene controller, the game core with its 52 cards, the
-// table background, the interface root with the adaptive layout, the sound effects,
-// the localisation, the theme pictures, the deal library and the stand-ins of the
-// parts still to come, and the desktop keys. Built once on a running application
-// (window or headless) and alive for the run; the start-up state begins on the first
-// frame. With autoplay it also plays the first game to its end.
+// The one place the game scene is assembled: the scene controller, the game core with
+// its 52 cards, the table background, the interface root with the adaptive layout, the
+// panel manager with its bars (joined to the flow by UIFlowBridge), the daily record
+// and screen, the sound effects, the localisation, the theme pictures, the deal
+// library, the desktop keys, and the stand-ins of the parts still to come (the win
+// celebration, the ad policy, the analytics; see flow/StandInServices.h). A new part is
+// made and wired here. Built once on a running application (window or headless) and
+// alive for the run; the start-up state begins on the first frame. With autoplay it
+// also plays the first game to its end.
 //
 // Script commands added: `state FILE` (the observable state as JSON), `key NAME`
 // (a key press such as "ctrl+z", "space", "f1") and `window EVENT` (minimise, restore,
@@ -30,20 +33,18 @@ class BoardDeals;
 class CardSound;
 class DataManager;
 class DesktopKeys;
-class FlowLogAds;
-class FlowLogAnalytics;
-class FlowLogCelebration;
 class DailyData;
 class DailyScreen;
 class FlowDailyRecord;
-class FlowLogHud;
-class FlowLogPanels;
 class Game;
 class GameController;
 class LanguageManager;
 class ReminderNotice;
 class ResoucesManager;
 class StandInAdClient;
+class StandInAds;
+class StandInAnalytics;
+class StandInCelebration;
 class UIFlowBridge;
 class UIManager;
 
@@ -61,9 +62,8 @@ public:
 
     GameController& Controller() const { return *controller; }
     Game& GetGame() const { return *game; }
-    FlowLogPanels& Panels() const { return *panels; }
-    FlowLogHud& Hud() const { return *hud; }
-    FlowLogAds& Ads() const { return *ads; }
+    // The ad policy's stand-in (tests hold a deal as an interstitial would).
+    StandInAds& Ads() const { return *ads; }
     // The panel manager and the stand-in ad client.
     UIManager& UI() const { return *ui; }
     StandInAdClient& AdClient() const { return *adClient; }
@@ -80,15 +80,13 @@ private:
     std::unique_ptr<struct ResourceBundles> bundles;
     std::unique_ptr<ResoucesManager> resources;
     std::unique_ptr<Board> board;
-    std::unique_ptr<FlowLogPanels> panels;
-    std::unique_ptr<FlowLogHud> hud;
     std::unique_ptr<UIFlowBridge> uiBridge;
-    std::unique_ptr<FlowLogCelebration> celebration;
+    std::unique_ptr<StandInCelebration> celebration;
     std::unique_ptr<DailyData> dailyData;
     std::unique_ptr<FlowDailyRecord> daily;
     std::unique_ptr<DailyScreen> dailyScreen;
-    std::unique_ptr<FlowLogAds> ads;
-    std::unique_ptr<FlowLogAnalytics> analytics;
+    std::unique_ptr<StandInAds> ads;
+    std::unique_ptr<StandInAnalytics> analytics;
     std::unique_ptr<ReminderNotice> reminder;
     std::unique_ptr<CardSound> sound;
     std::unique_ptr<BoardDeals> deals;
@@ -104,7 +102,6 @@ private:
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
     int layoutToken = 0;
-    int winTapHook = 0;
 };
 
 }  // namespace tripeaks
