@@ -74,6 +74,8 @@ void UIBottomPanel::Awake() {
 }
 
 void UIBottomPanel::Init() {
+    // The bar starts shown and taking touches, whatever the template's group says.
+    if (cg) cg->Show(isShow);
     for (engine::ViewGroup* dot : cg_redPoints) dot->SetAlpha(0);
     ShowSetting_redPoint(manager.Data().IsShowSettingRedPoint());
     ChangeLeftHandMode();
