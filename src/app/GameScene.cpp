@@ -154,6 +154,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     parts.files = files.get();
     parts.random = &random;
     parts.homeQuit = [] { engine::Engine::Instance().RequestQuit(); };
+    parts.splash = MakeSplash();
     controller = sceneRoot->AddChild("GameController")
                      ->AddComponent<GameController>(settings, std::move(parts), app.DataDir() / "files");
     uiBridge->SetController(controller);
@@ -213,16 +214,35 @@ GameScene::~GameScene() {
     }
 }
 
+std::shared_ptr<engine::Sprite> GameScene::BackgroundPicture() {
+    const std::string name = "bg" + std::to_string(data.SettingBG());
+    for (const std::string& bundle : {name, std::string("bg0")}) {
+        if (!library->Load(bundle)) continue;
+        if (auto picture = library->Find(bundle)->LoadSprite(bundle)) return picture;
+    }
+    return nullptr;
+}
+
+engine::Node* GameScene::MakeSplash() {
+    // Drawn over the table and the interface until start-up is done, so no label shows
+    // its key before the language is read and no card shows before its picture; it also
+    // takes the taps made meanwhile.
+    engine::Node* splash = sceneRoot->AddChild("Splash");
+    splash->SetSize(engine::Screen::Instance() ? engine::Screen::Instance()->Size() : engine::Vec2{1080.0f, 1920.0f});
+    engine::Node* picture = splash->AddChild("Picture");
+    if (auto sprite = BackgroundPicture()) {
+        picture->AddComponent<engine::Image>(sprite);
+    } else {
+        picture->AddComponent<engine::Image>()->SetColor({0.05f, 0.25f, 0.15f, 1.0f});
+    }
+    return splash;
+}
+
 void GameScene::FitBackground() {
     if (!background) return;
     engine::Image* image = background->GetComponent<engine::Image>();
     if (!image) {
-        const std::string name = "bg" + std::to_string(data.SettingBG());
-        std::shared_ptr<engine::Sprite> picture;
-        for (const std::string& bundle : {name, std::string("bg0")}) {
-            if (library->Load(bundle)) picture = library->Find(bundle)->LoadSprite(bundle);
-            if (picture) break;
-        }
+        std::shared_ptr<engine::Sprite> picture = BackgroundPicture();
         if (!picture) return;
         image = background->AddComponent<engine::Image>(picture);
         image->SetRaycastTarget(false);

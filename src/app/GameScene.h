@@ -21,6 +21,7 @@ class Application;
 class BundleLibrary;
 class FileRequestQueue;
 class Node;
+class Sprite;
 class ScriptDriver;
 }  // namespace engine
 
@@ -72,6 +73,10 @@ public:
 
 private:
     void FitBackground();
+    // The stored background's picture (background 0 when that one cannot be read).
+    std::shared_ptr<engine::Sprite> BackgroundPicture();
+    // The start-up cover: the table's background alone, over everything.
+    engine::Node* MakeSplash();
 
     engine::Application& app;
     DataManager& data;

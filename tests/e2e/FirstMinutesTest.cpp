@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "GameRun.h"
+#include "ScreenView.h"
 #include "TempDir.h"
+#include "engine/app/Display.h"
 
 namespace tripeaks::test {
 namespace {
@@ -18,6 +22,41 @@ TEST(FirstMinutes, TheFirstTapOnNewGameOpensTheNewGamePanel) {
     run.Script("tap " + kBar + "newgame\nwait 0.5\n");
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
+}
+
+// Frames 1, 2 and 10 of a first start at the five screen shapes: every label that
+// shows is in the player's language (no Chinese key of the tables) and no picture
+// shows as a blank white square.
+TEST(FirstMinutes, TheFirstFramesShowNoKeysAndNoBlankPictures) {
+    const char* shots = std::getenv("TRIPEAKS_SHOTS");
+    for (const char* size : {"720x1280", "1080x1920", "1536x2048", "1920x1080", "2048x1536"}) {
+        testsupport::TempDir dir;
+        GameRun run(dir.Path(), 3);
+        std::string script = "resize " + std::string(size) + "\n";
+        int frame = 1;  // the resize takes the first frame
+        for (int shot : {1, 2, 10}) {
+            if (shot > frame) script += "frames " + std::to_string(shot - frame) + "\n";
+            frame = shot;
+            run.Script(script);
+            script.clear();
+            ASSERT_EQ(run.failure, "");
+            const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
+            for (const DrawnGraphic& shown : Visible(run.app.GetEngine().GetScene().Root(), screen)) {
+                if (auto* text = dynamic_cast<const engine::Text*>(shown.graphic)) {
+                    EXPECT_FALSE(HasHan(text->GetText())) << size << " frame " << shot << ": " << text->GetText();
+                }
+                if (auto* image = dynamic_cast<const engine::Image*>(shown.graphic)) {
+                    const bool blank = !image->ActiveSprite() && image->GetColor() == engine::Color{};
+                    EXPECT_FALSE(blank) << size << " frame " << shot << ": a blank picture at " << shown.node->Name();
+                }
+            }
+            FramePixels pixels(run.app.GetDisplay().GetRenderer());
+            EXPECT_LT(pixels.LargestWhiteSquare(), 16) << size << " frame " << shot;
+            if (shots)
+                run.app.GetDisplay().GetRenderer().SavePng(std::string(shots) + "/first_" + size + "_" +
+                                                           std::to_string(shot) + ".png");
+        }
+    }
 }
 
 }  // namespace
