@@ -1,0 +1,24 @@
+#pragma once
+// Every target flies at once from a circle just outside the screen, along the ray from
+// the centre, into its own figure place.
+
+#include "celebration/BaseWinAnimation.h"
+#include "engine/core/Math.h"
+
+namespace tripeaks {
+
+class AroundToCenterAnimation final : public BaseWinAnimation {
+public:
+    // Stores the figure places (read from `pos` now), the time in seconds, the easing
+    // code and `scale` (screen pixels to the targets' units).
+    AroundToCenterAnimation& Setting(const WinTargets& pos, float time, int ease, float scale);
+    AroundToCenterAnimation& Setting(std::vector<engine::Vec3> pos, float time, int ease, float scale);
+    engine::SequenceHandle SetUp(const WinTargets& targets) override;
+
+    float time = 0;
+    int ease = 1;
+    std::vector<engine::Vec3> pos;
+    float scale = 1;
+};
+
+}  // namespace tripeaks

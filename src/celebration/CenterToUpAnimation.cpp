@@ -1,0 +1,50 @@
+#include "celebration/CenterToUpAnimation.h"
+
+#include <algorithm>
+
+#include "celebration/WinAniKit.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+
+namespace tripeaks {
+
+CenterToUpAnimation& CenterToUpAnimation::Setting(const WinTargets& p, float t, float m, int e, float sc, bool up) {
+    return Setting(winani::Positions(p), t, m, e, sc, up);
+}
+
+CenterToUpAnimation& CenterToUpAnimation::Setting(std::vector<engine::Vec3> p, float t, float m, int e, float sc, bool up) {
+    pos = std::move(p);
+    time = t;
+    delayMultipleOfOneTime = m;
+    ease = e;
+    scale = sc;
+    down2up = up;
+    return *this;
+}
+
+engine::SequenceHandle CenterToUpAnimation::SetUp(const WinTargets& targets) {
+    engine::SequenceHandle sequence = engine::Tween::Sequence();
+    const std::size_t n = std::min(targets.size(), pos.size());
+    if (n == 0) return sequence;
+    std::vector<float> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        targets[i]->SetLocalPosition(pos[i]);
+        keys[i] = pos[i].y;
+    }
+    const std::vector<std::size_t> order = winani::SortedOrder(keys, down2up);
+    const float m = delayMultipleOfOneTime;
+    const float d = time / (m * static_cast<float>(n - 1) + 1.0f);
+    const float edge = winani::ScreenSize().y * scale / 2.0f + 200.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+        engine::Node& node = *targets[order[j]];
+        const engine::Vec3 p = pos[order[j]];
+        sequence.Insert(0, winani::Snap(node, p));
+        node.SetLocalPosition(p);
+        sequence.Insert(m * d * static_cast<float>(j) + winani::kSnapTime,
+                        winani::MoveTo(node, {p.x, edge, 0.0f}, d, ease));
+        node.SetLocalPosition(winani::kParking);
+    }
+    return sequence;
+}
+
+}  // namespace tripeaks

@@ -1,0 +1,48 @@
+#include "celebration/RotateXAnimation.h"
+
+#include <algorithm>
+
+#include "celebration/WinAniKit.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+
+namespace tripeaks {
+
+RotateXAnimation& RotateXAnimation::Setting(const WinTargets& p, float t, float m, int e, bool dir) {
+    return Setting(winani::Positions(p), t, m, e, dir);
+}
+
+RotateXAnimation& RotateXAnimation::Setting(std::vector<engine::Vec3> p, float t, float m, int e, bool dir) {
+    pos = std::move(p);
+    time = t;
+    delayMultipleOfOneTime = m;
+    ease = e;
+    up2down = dir;
+    return *this;
+}
+
+engine::SequenceHandle RotateXAnimation::SetUp(const WinTargets& targets) {
+    engine::SequenceHandle sequence = engine::Tween::Sequence();
+    const std::size_t n = std::min(targets.size(), pos.size());
+    if (n == 0) return sequence;
+    std::vector<float> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        targets[i]->SetLocalPosition(pos[i]);
+        keys[i] = pos[i].y;
+    }
+    const std::vector<std::size_t> order = winani::SortedOrder(keys, !up2down);
+    const float m = delayMultipleOfOneTime;
+    const float d = time / (m * static_cast<float>(n - 1) + 1.0f) / 2.0f;
+    const float s = up2down ? -1.0f : 1.0f;
+    const engine::Vec3 punch{180.0f, 0.0f, 0.0f};
+    for (std::size_t j = 0; j < n; ++j)
+        sequence.Insert(m * d * static_cast<float>(j),
+                        engine::Tween::PunchRotation(*targets[order[j]], punch * s, d, 1, 1).SetEase(ease));
+    // The wave comes back from the target sorted last.
+    for (std::size_t k = 0; k < n; ++k)
+        sequence.Insert(time / 2.0f + m * d * static_cast<float>(k),
+                        engine::Tween::PunchRotation(*targets[order[n - 1 - k]], punch * -s, d, 1, 1).SetEase(ease));
+    return sequence;
+}
+
+}  // namespace tripeaks
