@@ -8,9 +8,11 @@
 namespace tripeaks {
 namespace {
 
-// Toasts of a refused picture (English source texts, looked up like every other).
-constexpr const char* TooLargeText = "This picture is too large. Choose one of at most 4096 x 4096 pixels.";
-constexpr const char* NotUsableText = "This file is not a picture that can be used.";
+// Texts of the picture import, looked up in the language tables like every other.
+constexpr const char* TooLargeText = "图片太大，请选择不超过4096×4096像素的图片。";  // lang-key: "图片太大，请选择不超过4096×4096像素的图片。"
+constexpr const char* NotUsableText = "该文件不是可用的图片。";  // lang-key: "该文件不是可用的图片。"
+constexpr const char* ChooserTitle = "选择图片";                // lang-key: "选择图片"
+constexpr const char* DropText = "把图片拖到窗口上";            // lang-key: "把图片拖到窗口上"
 
 }  // namespace
 
@@ -56,7 +58,7 @@ void GameJava::OpenCam(const std::string& callBack, const std::string& gameObjec
     if (leaving_) leaving_();
     pending_ = Pick{callBack, gameObject, *fileName};
     std::vector<ChooserProgram> programs =
-        activity.choosers.empty() ? PictureChooser::DefaultPrograms(Translate("Choose a picture")) : activity.choosers;
+        activity.choosers.empty() ? PictureChooser::DefaultPrograms(Translate(ChooserTitle)) : activity.choosers;
     chooser_ = std::make_unique<PictureChooser>(std::move(programs));
     if (!chooser_->Start()) WaitForDrop();
 }
@@ -65,7 +67,7 @@ void GameJava::WaitForDrop() {
     // Without a chooser that runs here the window still takes a dropped picture.
     chooser_.reset();
     engine::Log::Info("OpenCam: no file chooser runs here; waiting for a picture dropped on the window");
-    ShowToastMessage(Translate("Drop a picture on the window"));
+    ShowToastMessage(Translate(DropText));
 }
 
 void GameJava::Poll() {

@@ -102,7 +102,8 @@ TEST_F(GameJavaTest, WhenNoChooserRunsHereADroppedPictureIsAwaited) {
         Frames(1);
         SDL_Delay(1);
     }
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Drop a picture on the window"}));
+    // Without a translator the bridge shows the key itself.
+    EXPECT_EQ(toasts, (std::vector<std::string>{"把图片拖到窗口上"}));
     EXPECT_TRUE(bridge->PickPending());
     std::filesystem::path dropped = temp.Path() / "d.png";
     platformtest::WritePicture(dropped, 20, 30);
@@ -142,7 +143,7 @@ TEST_F(GameJavaTest, APictureDroppedOnTheWindowAnswersThePick) {
     drop(dropped);  // nothing asked for yet: ignored
     EXPECT_TRUE(calls.empty());
     bridge->OpenCam("DonwLoadCardBack", "theme", "selectCardBack", 170, 258);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Drop a picture on the window"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"把图片拖到窗口上"}));
     drop(dropped);
     EXPECT_EQ(calls, (std::vector<std::string>{"cb"}));
     EXPECT_TRUE(std::filesystem::exists(Stored(GameJava::USER_CB)));
@@ -176,9 +177,9 @@ TEST_F(GameJavaTest, ARefusedPictureShowsAToastAndWritesNothing) {
     EXPECT_FALSE(bridge->AcceptPicture(big.string()));
     bridge->OpenCam("DonwLoadBackground", "theme", "selectGameBg", 1080, 1920);
     EXPECT_FALSE(bridge->AcceptPicture(text.string()));
-    EXPECT_EQ(toasts, (std::vector<std::string>{"This picture is too large. Choose one of at most 4096 x 4096 pixels.",
-                                                "Drop a picture on the window",
-                                                "This file is not a picture that can be used."}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"图片太大，请选择不超过4096×4096像素的图片。",
+                                                "把图片拖到窗口上",
+                                                "该文件不是可用的图片。"}));
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(std::filesystem::exists(Stored(GameJava::USER_BG)));
     EXPECT_FALSE(bridge->AcceptPicture(big.string()));  // no pick in progress
