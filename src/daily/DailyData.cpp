@@ -152,6 +152,9 @@ void DailyData::GameWin() {
             data.SetDailyLateChallenge(g);
         }
         dic.emplace(g, Record{g, todayId == g});
+        // The crown is stored in the frame of the win, with the win's statistics: a
+        // kill after the win keeps both.
+        Save();
         engine::Log::Info("Daily challenge: day " + std::to_string(g) + (todayId == g ? " crowned gold" : " crowned silver"));
         if (todayId == g && onTodayWon) onTodayWon();
     }

@@ -5,8 +5,8 @@
 // (day 0); dates are local calendar dates without a time.
 //
 // One model per scene, reachable as Instance while it lives. The won days live in
-// memory from Init on; a win changes them at once and the store only at Save (pause
-// and quit). Nothing is ever removed.
+// memory from Init on; a win changes them and writes them to the store at once, in the
+// frame of the win (Save at pause and quit writes them again). Nothing is ever removed.
 
 #include <chrono>
 #include <functional>
@@ -84,7 +84,8 @@ public:
     // Day number of the chosen calendar day; also stored as "DAILY_CHOOSE_ID".
     int GameIndex();
     // A game was won: in Daily mode, crowns the day being played (once), widens the
-    // first/latest won day and reports the crown count to the games service.
+    // first/latest won day, stores the won days at once and reports the crown count to
+    // the games service.
     void GameWin();
 
     bool Contains(int id) const { return dic.count(id) != 0; }

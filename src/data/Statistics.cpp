@@ -26,7 +26,11 @@ int Clamp32(std::int64_t value) {
 
 Statistics::Statistics(engine::PrefStore& store, int id) : store_(&store), id_(std::to_string(id)) {}
 
-int Statistics::Read(std::string_view prefix) const { return store_->GetInt(MyString::Format({prefix, id_}), 0); }
+// Every statistics value is a count, a time or a score: never below 0. A damaged store
+// may hold anything, and a negative win count would make the next win divide by zero.
+int Statistics::Read(std::string_view prefix) const {
+    return std::max(0, store_->GetInt(MyString::Format({prefix, id_}), 0));
+}
 
 void Statistics::Write(std::string_view prefix, int value) {
     store_->SetInt(MyString::Format({prefix, id_}), value);
@@ -55,9 +59,9 @@ void Statistics::SetCWS(int value) { Write(MyString::CURRENT_WINNING_STREAK, val
 int Statistics::HWS() const { return Read(MyString::HIGHTEST_WINNING_STREAK); }
 void Statistics::SetHWS(int value) { Write(MyString::HIGHTEST_WINNING_STREAK, value); }
 
-int Statistics::AllCWS() const { return store_->GetInt(MyString::CURRENT_WINNING_STREAK, 0); }
+int Statistics::AllCWS() const { return std::max(0, store_->GetInt(MyString::CURRENT_WINNING_STREAK, 0)); }
 void Statistics::SetAllCWS(int value) { store_->SetInt(MyString::CURRENT_WINNING_STREAK, value); }
-int Statistics::AllHWS() const { return store_->GetInt(MyString::HIGHTEST_WINNING_STREAK, 0); }
+int Statistics::AllHWS() const { return std::max(0, store_->GetInt(MyString::HIGHTEST_WINNING_STREAK, 0)); }
 void Statistics::SetAllHWS(int value) { store_->SetInt(MyString::HIGHTEST_WINNING_STREAK, value); }
 
 float Statistics::GameWonRate() const {

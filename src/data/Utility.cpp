@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <ctime>
+#include <algorithm>
 #include <limits>
 
 namespace tripeaks {
@@ -128,6 +129,11 @@ std::string Utility::JoinIntLines(const std::vector<int>& values) {
 }
 
 int Utility::Increment(int value) { return value == std::numeric_limits<int>::max() ? value : value + 1; }
+
+int Utility::Add(int value, int amount) {
+    const long long sum = static_cast<long long>(value) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 bool Utility::IsCompleteDeck(std::span<const int> ids) {
     constexpr int kDeckSize = 52;

@@ -40,6 +40,8 @@ public:
     static std::string JoinIntLines(const std::vector<int>& values);
     // `value` + 1, kept at the int maximum: a stored counter may hold anything.
     static int Increment(int value);
+    // `value` + `amount` kept inside the int range (a score or coin count that grows).
+    static int Add(int value, int amount);
     // Whether `ids` is a deal: every card id 0..51 exactly once.
     static bool IsCompleteDeck(std::span<const int> ids);
 

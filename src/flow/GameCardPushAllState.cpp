@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/Utility.h"
 #include "engine/core/Log.h"
 #include "flow/StateMachine.h"
 #include "presentation/AndroidAutio.h"
@@ -26,8 +27,8 @@ void GameCardPushAllState::_OnEnter() {
     Card* top = ch.Count() > 0 ? ch.Peek() : nullptr;
     if (free && top && tapped->IsContinuous(*top)) {
         AndroidAutio::Play(AndroidAutio::Flip_cardID());
-        game.SetScores(game.Scores() + game.Combo() * 50 + 100);
-        game.SetMoves(game.Moves() + 1);
+        game.SetScores(Utility::Add(game.Scores(), game.Combo() * 50 + 100));
+        game.SetMoves(Utility::Increment(game.Moves()));
         game.AddAction(std::make_unique<ActionPlay>(game.Piles(), index));
         ch.Push(tapped);
         gh.Pop(index, game.TempCardList());

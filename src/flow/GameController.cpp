@@ -156,14 +156,14 @@ engine::Routine GameController::Init() {
     StartGame();
 
     const auto now = engine::Engine::Instance().GetTime().Now();
-    data.SetLaunchCount(data.LaunchCount() + 1);
+    data.SetLaunchCount(Utility::Increment(data.LaunchCount()));
     if (data.LaunchCount() == 1) {
         FirstInTime = now;
         data.SetFirstInTime(Utility::DateTime2Str(now));
     } else {
         FirstInTime = Utility::Str2DateTime(data.FirstInTime(), now);
     }
-    data.SetLaunchCount_FB(data.LaunchCount_FB() + 1);
+    data.SetLaunchCount_FB(Utility::Increment(data.LaunchCount_FB()));
     if (data.LaunchCount_FB() == 1) {
         FirstInTime_FB = now;
         data.SetFirstInTime_FB(Utility::DateTime2Str(now));
@@ -371,21 +371,7 @@ void GameController::EscapeClick() {
 
 // ---------------------------------------------------------------- pause and quit
 
-void GameController::SaveGame() {
-    Game& game = *parts.flow.game;
-    if (!game.Playing()) {
-        parts.flow.data->SaveGame(std::nullopt);
-        return;
-    }
-    GameInProgress playing;
-    playing.moves = game.Moves();
-    playing.time = game.TimesSet();
-    playing.score = game.Scores();
-    playing.undoInfo = game.GetUndoInfoStr();
-    playing.undoCount = game.UndoCount();
-    playing.hintCount = game.HintCount();
-    parts.flow.data->SaveGame(playing);
-}
+void GameController::SaveGame() { parts.flow.game->SaveProgress(); }
 
 void GameController::OnApplicationPause(bool paused) {
     const bool started = gameStateMachine && !gameStateMachine->IsState(GameState::Init);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/Utility.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "flow/StateMachine.h"
@@ -23,7 +24,7 @@ void GameNextStandbyState::_OnEnter() {
         ToPlayState();
         return;
     }
-    game.SetMoves(game.Moves() + 1);
+    game.SetMoves(Utility::Increment(game.Moves()));
     game.AddAction(std::make_unique<ActionStandby>(game.Piles()));
     Card* card = sh.Pop();
     ch.Push(card);

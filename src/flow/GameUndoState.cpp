@@ -1,5 +1,6 @@
 #include "flow/GameUndoState.h"
 
+#include "data/Utility.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "flow/StateMachine.h"
@@ -17,7 +18,7 @@ void GameUndoState::_OnEnter() {
         return;
     }
     std::unique_ptr<IAction> last = game.GetLastAction();
-    game.SetMoves(game.Moves() + 1);
+    game.SetMoves(Utility::Increment(game.Moves()));
     if (last->Type() == ActionType::Standby)
         game.SetScores(game.Scores() - 20);
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Utility.h"
 #include "data/DataManager.h"
 #include "flow/IFlowAnalytics.h"
 #include "flow/IFlowDaily.h"
@@ -38,11 +39,11 @@ int GameWinState::Bonus(int seconds, int stockLeft) {
 
 void GameWinState::_OnEnter() {
     DataManager& data = *context.data;
-    game.SetScores(game.Scores() + Bonus(game.Times(), game.SH().Count()));
+    game.SetScores(Utility::Add(game.Scores(), Bonus(game.Times(), game.SH().Count())));
     data.SetFirstRoundAutoHint(false);
     context.daily->GameWin();
-    data.SetRealWinCount(data.RealWinCount() + 1);
-    data.SetRealWinCount_FB(data.RealWinCount_FB() + 1);
+    data.SetRealWinCount(Utility::Increment(data.RealWinCount()));
+    data.SetRealWinCount_FB(Utility::Increment(data.RealWinCount_FB()));
     context.analytics->ReportWinCount(data.RealWinCount());
     context.hud->HintButtonDisable(true);
     context.hud->UndoButtonDisable(true);

@@ -106,7 +106,12 @@ int Game::NextLayout() {
 
 void Game::TakeDeal(const std::array<int, 52>& deal) { initialBrand = deal; }
 
-void Game::SaveDeal() { data->SaveInitialBrand(std::vector<int>(initialBrand.begin(), initialBrand.end())); }
+void Game::SaveDeal() {
+    data->SaveInitialBrand(std::vector<int>(initialBrand.begin(), initialBrand.end()));
+    // The old game's record goes in the same frame as its deal (its moves would be
+    // repeated on the new deal); the deal state then saves the new game whole.
+    SaveProgress();
+}
 
 void Game::NewWinGame() {
     if (!playing || moves != 0 || data->IsUndo()) CountPlay();
@@ -148,6 +153,7 @@ void Game::Replay() {
     if (Abandoning()) CountPlay();
     ResetGame(false);
     SetCardsToHeapForInit();
+    SaveProgress();
 }
 
 void Game::DataGame() {
@@ -241,7 +247,35 @@ void Game::SetTimesSet(float seconds) {
 
 void Game::SetMoves(int value) {
     moves = value;
+    progressPending = true;
     hud->SetMoveText(moves);
+}
+
+void Game::SetPlaying(bool on) {
+    if (playing != on) progressPending = true;
+    playing = on;
+}
+
+// ---------------------------------------------------------------- the saved game
+
+void Game::SaveProgress() {
+    progressPending = false;
+    if (!playing) {
+        data->SaveGame(std::nullopt);
+        return;
+    }
+    GameInProgress record;
+    record.moves = moves;
+    record.time = times;
+    record.score = scores;
+    record.undoInfo = GetUndoInfoStr();
+    record.undoCount = undoCount;
+    record.hintCount = hintCount;
+    data->SaveGame(record);
+}
+
+void Game::LateUpdate() {
+    if (progressPending) SaveProgress();
 }
 
 int Game::Combo() const {
@@ -284,7 +318,7 @@ void Game::OnUpdate() {
 
 void Game::Undo() {
     if (!playing || !canPlay || actions.Actions().empty()) return;
-    ++undoCount;
+    undoCount = Utility::Increment(undoCount);
     controller->Undo();
 }
 

@@ -102,7 +102,7 @@ public:
     // --- flags ---
     // A game is dealt and not yet won (set by the deal and win states).
     bool Playing() const { return playing; }
-    void SetPlaying(bool on) { playing = on; }
+    void SetPlaying(bool on);
     // The player may act now (only in the player state).
     bool CanPlay() const override { return canPlay; }
     void SetCanPlay(bool on) { canPlay = on; }
@@ -175,7 +175,18 @@ public:
     DataManager& Data() const { return *data; }
     IGamePanels& Panels() const { return *panels; }
 
+    // --- the saved game ---
+    // Writes the game in progress now (moves, time, score, move list, counters and
+    // "HAVE_DATA" = 1), or only "HAVE_DATA" = 0 when no game is being played.
+    void SaveProgress();
+    // Whether a move, a new deal or the end of a game has not been saved yet.
+    bool ProgressPending() const { return progressPending; }
+
     void Awake() override;
+    // Saves the game when the move count or the playing flag changed this frame, so
+    // every move and every new deal is stored whole in the frame it happens (the store
+    // commits at the end of the frame): a kill loses at most the move in flight.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -221,6 +232,7 @@ private:
     std::array<int, 52> initialBrand{};
     bool playing = false;
     bool canPlay = false;
+    bool progressPending = false;
     float deadTimer = 0;
 
     HintCardPool hintCards;

@@ -1,6 +1,7 @@
 #include "rules/GameHints.h"
 
 #include "data/DataManager.h"
+#include "data/Utility.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ void GameHints::UpdateHints() {
 
 void GameHints::Hint() {
     if (!game.Playing() || !game.CanPlay()) return;
-    game.SetHintCount(game.HintCount() + 1);
+    game.SetHintCount(Utility::Increment(game.HintCount()));
     if (!hintActions.empty()) {
         hinting = true;
         ShowCaption();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/Utility.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectLayout.h"
@@ -83,11 +84,11 @@ engine::Vec2 UICoinCount::InCoinSpace(const engine::Node& node) const {
 }
 
 float UICoinCount::CoinAni(const engine::Node& CoinOrigin, int count, bool Multiple) {
-    if (coins.empty()) {
-        // No pictures to fly: pay at once.
-        Manager().Host().SetCoinsCount(Manager().Host().CoinsCount() + count);
-        return 0;
-    }
+    IUIGameHost& host = Manager().Host();
+    // The whole payment is one change of the store, made before anything flies.
+    host.SetCoinsCount(Utility::Add(host.CoinsCount(), count));
+    if (coins.empty() || count <= 0) return 0;  // no pictures to fly: shown at once
+    owed = Utility::Add(owed, count);
     const engine::Vec2 from = InCoinSpace(CoinOrigin);
     const float fromScale = CoinOrigin.LocalScale().x;
     if (!Multiple) {
@@ -95,9 +96,10 @@ float UICoinCount::CoinAni(const engine::Node& CoinOrigin, int count, bool Multi
         return intervalTime + moveTime;
     }
     const int n = static_cast<int>(coins.size());
+    const int share = count / n;
     for (int i = 0; i < n; ++i)
-        flights.push_back({coins[static_cast<std::size_t>(i)], intervalTime * static_cast<float>(i), 0, count / n, from,
-                           fromScale, false});
+        flights.push_back({coins[static_cast<std::size_t>(i)], intervalTime * static_cast<float>(i), 0,
+                           i + 1 < n ? share : count - share * (n - 1), from, fromScale, false});
     return intervalTime * static_cast<float>(n) + moveTime;
 }
 
@@ -154,7 +156,9 @@ void UICoinCount::Slide(float dt) {
 void UICoinCount::Update() {
     const float dt = engine::Engine::Instance().GetTime().DeltaTime();
     const int balance = Manager().Data().CoinCount();
-    if (balance != shown) UpdateText(balance);
+    if (flights.empty()) owed = 0;
+    const int showing = owed > 0 ? std::max(0, balance - owed) : balance;
+    if (showing != shown) UpdateText(showing);
     if (sliding) Slide(dt);
     if (canvasGroup->BlocksTouches()) {
         timer += dt;
@@ -180,13 +184,12 @@ void UICoinCount::Update() {
                                   f.coin->LocalPosition().z});
         f.started = true;
     }
-    // Landed coins pay their share.
-    IUIGameHost& host = Manager().Host();
+    // Landed coins show their share.
     auto landed = std::stable_partition(flights.begin(), flights.end(),
                                         [this](const Flight& f) { return f.t < moveTime; });
     for (auto it = landed; it != flights.end(); ++it) {
         it->coin->SetLocalScale({0, 0, 1});
-        host.SetCoinsCount(host.CoinsCount() + it->share);
+        owed = std::max(0, owed - it->share);
     }
     flights.erase(landed, flights.end());
 }

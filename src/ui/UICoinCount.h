@@ -2,7 +2,9 @@
 // The coin counter at the top-right edge: slides in while any coin panel holds it
 // (reference counted) and out when the last lets go, shows a "free" video badge over
 // the theme panel when a rewarded video is ready, and pays coins by flying coin
-// pictures along an arc into it; each coin adds its share as it lands.
+// pictures along an arc into it. A payment is stored whole when the coins take off
+// (one change, so a kill in mid-flight loses none); the number shown counts up by each
+// coin's share as it lands.
 
 #include <vector>
 
@@ -31,8 +33,9 @@ public:
     // A tap on the counter: the video offer while the badge shows.
     void OnButtonClick(const std::string& buttonName) override;
     void UpdateText(int count);
-    // Flies coins from `CoinOrigin` and adds `count` on landing: one coin carrying all
-    // (Multiple false) or every coin an equal integer share. Seconds until the last lands.
+    // Stores `count` more coins at once and flies coins from `CoinOrigin`: one coin
+    // carrying all (Multiple false) or every coin an equal share, the last one the rest.
+    // The number shown grows as each lands. Seconds until the last lands.
     float CoinAni(const engine::Node& CoinOrigin, int count, bool Multiple);
     // Hides the video badge.
     void HideAdd();
@@ -50,6 +53,8 @@ public:
 
     bool Sliding() const { return sliding; }
     bool Flying() const { return !flights.empty(); }
+    // The number the counter shows now (the stored count less the coins in the air).
+    int Shown() const { return shown; }
 
     void Update() override;
 
@@ -76,6 +81,8 @@ private:
     float slideStep = 0;
     bool checkNextFrame = false;
     int shown = -1;
+    // Coins already stored but still in the air: not shown yet.
+    int owed = 0;
 };
 
 }  // namespace tripeaks

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/DataManager.h"
+#include "data/Utility.h"
 #include "engine/input/PointerInput.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -162,7 +163,7 @@ void UIWinPanel::ShowAni() {
 
 bool UIWinPanel::CanShowVideoButton() {
     DataManager& data = Manager().Data();
-    data.SetVideoNeedWinCount(data.VideoNeedWinCount() - 1);
+    data.SetVideoNeedWinCount(Utility::Add(data.VideoNeedWinCount(), -1));
     return data.VideoNeedWinCount() <= 0 && Manager().Ads().IsRewardLoaded();
 }
 

@@ -92,6 +92,33 @@ TEST_F(StatisticsTest, CountersAtTheTopOfTheIntRangeStayThere) {
     EXPECT_EQ(first.GameLost(), kTop);
 }
 
+TEST_F(StatisticsTest, NegativeStoredValuesCountAsZeroSoAWinNeverDividesByZero) {
+    // A damaged store: every statistics key of layout 0 and both overall streaks at -1.
+    for (const char* key : {"GAMES_WON0", "GAMES_LOST0", "SHORTEST_WINNGING_TIME0", "AVERAGE_WINNGING_TIME0",
+                            "FREWETS_WINNING_MOVES0", "WINS_WITHOUT_UNDO0", "HIGHTEST_SCORE0", "AVERAGE_SCORE0",
+                            "MAX_COMBO_COUNT0", "CURRENT_WINNING_STREAK0", "HIGHTEST_WINNING_STREAK0",
+                            "CURRENT_WINNING_STREAK", "HIGHTEST_WINNING_STREAK"})
+        store.SetInt(key, -1);
+    first.RecordWin(95, 40, 3000, 6, false);
+    EXPECT_EQ(first.GameWon(), 1);
+    EXPECT_EQ(first.GameAWT(), 95);
+    EXPECT_EQ(first.AverageScore(), 3000);
+    EXPECT_EQ(first.GameSWT(), 95);
+    EXPECT_EQ(first.GameFWM(), 40);
+    EXPECT_EQ(first.GameWWU(), 1);
+    EXPECT_EQ(first.CWS(), 1);
+    EXPECT_EQ(first.HWS(), 1);
+    EXPECT_EQ(first.AllCWS(), 1);
+    EXPECT_EQ(first.AllHWS(), 1);
+    store.SetInt("GAMES_WON1", std::numeric_limits<int>::min());
+    store.SetInt("GAMES_LOST1", -5);
+    EXPECT_EQ(data.statistics[1].GameWonRate(), 0.0f);
+    const StatisticsTotals totals = data.GetStatisticsTotals();
+    EXPECT_EQ(totals.won, 1);
+    EXPECT_EQ(totals.lost, 0);
+    EXPECT_EQ(totals.averageScore, 3000);
+}
+
 TEST_F(StatisticsTest, ALossBreaksThatLayoutsStreakAndTheOverallOne) {
     data.statistics[1].RecordWin(60, 20, 100, 1, false);
     data.statistics[2].RecordWin(60, 20, 100, 1, false);

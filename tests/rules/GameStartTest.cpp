@@ -261,10 +261,12 @@ TEST_F(GameStartTest, ARebuiltGameIsExactlyThePositionThatWasSaved) {
         Frames(10);
         ASSERT_GT(game->Actions().size(), 3u);
         const Snapshot saved = Take(*game, *data);
-        data->SaveGame(GameInProgress{game->Moves(), 12.5f, 300, game->GetUndoInfoStr(), 0, 0});
+        const GameInProgress record{game->Moves(), 12.5f, 300, game->GetUndoInfoStr(), 0, 0};
 
         game->Replay();  // the table back at the deal, so nothing of the old one is left over
         game->SetPlaying(false);
+        // After the replay, which saves its own fresh game.
+        data->SaveGame(record);
         data->SetGameDifficult(layout);
         game->DataGame();
         EXPECT_EQ(Take(*game, *data), saved);

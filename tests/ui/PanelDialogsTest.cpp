@@ -49,22 +49,28 @@ TEST_F(PanelDialogs, TheCoinCounterStaysWhileAnyHolderRemainsAndSlidesOutAfterTh
     EXPECT_EQ(counter->canvasGroup->Alpha(), 0.0f);
 }
 
-TEST_F(PanelDialogs, FlyingCoinsPayTheirSharesAsTheyLand) {
+TEST_F(PanelDialogs, APaymentIsStoredWholeAtTakeOffAndShownCoinByCoin) {
     auto* counter = ui->GetPanel<UICoinCount>(T::coincount);
     ASSERT_EQ(counter->coins.size(), 10u);
     const engine::Node& from = *counter->target;
     const float one = counter->CoinAni(from, 10, false);
     EXPECT_FLOAT_EQ(one, counter->intervalTime + counter->moveTime);
-    Seconds(one + 0.1f);
+    // Stored before anything lands: a kill in mid-flight keeps the payment.
     EXPECT_EQ(data->CoinCount(), 10);
-    const float many = counter->CoinAni(from, 100, true);
+    Seconds(one + 0.1f);
+    EXPECT_EQ(counter->Shown(), 10);
+    // 105 over ten coins: nine carry 10, the last one the other 15.
+    const float many = counter->CoinAni(from, 105, true);
     EXPECT_FLOAT_EQ(many, counter->intervalTime * 10 + counter->moveTime);
+    EXPECT_EQ(data->CoinCount(), 115);
     Seconds(counter->moveTime + 0.05f);
-    const int early = data->CoinCount();
+    const int early = counter->Shown();
     EXPECT_GT(early, 10);
-    EXPECT_LT(early, 110);  // coin by coin
+    EXPECT_LT(early, 115);  // coin by coin
+    EXPECT_EQ(data->CoinCount(), 115);
     Seconds(many);
-    EXPECT_EQ(data->CoinCount(), 110);
+    EXPECT_EQ(counter->Shown(), 115);
+    EXPECT_EQ(data->CoinCount(), 115);
 }
 
 TEST_F(PanelDialogs, CollectingTheGetCoinPanelTwicePaysOnce) {

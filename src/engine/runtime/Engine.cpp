@@ -73,9 +73,13 @@ void Engine::RunFrame(float seconds) {
     RunHooks(FramePhase::Tweens);
     scene_->LateUpdate();
     RunHooks(FramePhase::LateUpdate);
+    // The frame's changes are committed before it is drawn: nothing the player sees
+    // (a win, a coin) can be lost by a kill after the picture is shown.
+    prefs_->EndFrame();
     RunHooks(FramePhase::Draw);
     scene_->FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
+    // Whatever the last phases wrote (rare) is committed with this frame too.
     prefs_->EndFrame();
     std::erase_if(hooks_, [](const Hook& h) { return !h.call; });
 }

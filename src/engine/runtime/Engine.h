@@ -5,7 +5,8 @@
 //
 // One frame (RunFrame): time advances, then the phases of FramePhase run in order:
 // Input hooks, FixedUpdate at 50 Hz and Update of components, routines, delayed calls,
-// tweens, LateUpdate, drawing, then destruction and the store's commit.
+// tweens, LateUpdate, the store's commit, drawing, destruction, end-of-frame hooks and
+// a second commit of anything written after the first.
 
 #include <functional>
 #include <memory>
