@@ -86,20 +86,17 @@ void AutoPlayer::PlanLine() {
 
 AutoPlayer::Choice AutoPlayer::Next(Card*& card) {
     Game& game = *controller.Flow().game;
-    const CompleteHeap& ch = game.CH();
-    const Card* top = ch.Count() > 0 ? ch.Peek() : nullptr;
     pendingFromLine = false;
     if (line && lineIndex < line->size()) {
         const int step = (*line)[lineIndex];
-        if (step < 0 && game.SH().Count() > 0) {
+        if (step < 0 && game.CanDraw()) {
             pendingFromLine = true;
             card = game.SH().Peek();
             return Choice::Draw;
         }
-        if (step >= 0 && step < 52 && top) {
+        if (step >= 0 && step < 52) {
             Card* candidate = game.AllCards()[static_cast<std::size_t>(step)];
-            const auto& free = game.GH().CanMove();
-            if (std::find(free.begin(), free.end(), candidate) != free.end() && candidate->IsContinuous(*top)) {
+            if (game.CanPlayCard(*candidate)) {
                 pendingFromLine = true;
                 card = candidate;
                 return Choice::Play;
@@ -113,7 +110,7 @@ AutoPlayer::Choice AutoPlayer::Next(Card*& card) {
         card = &hints.front().card();
         return Choice::Play;
     }
-    if (game.SH().Count() > 0) {
+    if (game.CanDraw()) {
         card = game.SH().Peek();
         return Choice::Draw;
     }

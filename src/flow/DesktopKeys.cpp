@@ -57,7 +57,7 @@ bool DesktopKeys::Perform(Action action) {
             game.Hint();
             return true;
         case Action::Draw:
-            if (!game.CanPlay() || game.SH().Count() <= 0) return false;
+            if (!game.CanPlay() || !game.CanDraw()) return false;
             controller.NextStandby();
             return true;
         case Action::NewGame:

@@ -1,7 +1,8 @@
 #pragma once
-// A play: a tapped card that continues the waste card flies onto the waste pile,
-// scoring 100 plus 50 for each play before it in the run, and uncovers the cards it
-// covered; any other tapped card wiggles and nothing changes. An empty tableau wins.
+// A play: the game core judges and carries out the play of the tapped card
+// (Game::PlayCard); an accepted card flies onto the waste pile with the flip sound and
+// the cards it uncovered turn over; an uncovered card that does not continue the waste
+// card wiggles. An empty tableau wins.
 
 #include "flow/GameCardHandleState.h"
 
@@ -12,7 +13,8 @@ public:
     explicit GameCardPushAllState(const FlowContext& context);
 
 protected:
-    void _OnEnter() override;
+    using GameCardHandleState::_OnEnter;
+    void _OnEnter(Card& card) override;
 };
 
 }  // namespace tripeaks

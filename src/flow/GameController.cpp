@@ -247,15 +247,13 @@ void GameController::Replay() {
 
 void GameController::PushAll(Card& c) {
     if (!gameStateMachine || !parts.flow.game->CanPlay()) return;
-    pushAllState->card = &c;
-    gameStateMachine->ChangeState(GameState::PushAll);
+    gameStateMachine->ChangeState(*pushAllState, c);
 }
 
 void GameController::NextStandby() {
     if (!gameStateMachine) return;
     parts.flow.game->StopHint();
-    if (parts.flow.game->CanPlay() && parts.flow.game->SH().Count() > 0)
-        gameStateMachine->ChangeState(GameState::NextStandby);
+    if (parts.flow.game->CanPlay()) gameStateMachine->ChangeState(GameState::NextStandby);
 }
 
 void GameController::Undo() {

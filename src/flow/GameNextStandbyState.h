@@ -1,6 +1,7 @@
 #pragma once
-// A draw: the top stock card turns over onto the waste pile, the stock closes up and,
-// with the automatic hint on, the cards that could have been played shake.
+// A draw: the game core carries it out (Game::DrawCard); the top stock card turns
+// over onto the waste pile, the stock closes up and, with the automatic hint on, the
+// cards that could have been played shake. An empty stock changes nothing.
 
 #include "flow/GamePlayStateBase.h"
 

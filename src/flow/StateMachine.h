@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "flow/GameState.h"
@@ -58,6 +59,19 @@ public:
     }
     void ChangeState(GameState id) { ChangeState(ToId(id)); }
     void ChangeState(const IState& state) { ChangeState(state.ID()); }
+    // Leaves the current state and enters `state`, one of this machine's, through its
+    // entry that takes `args` (the play state takes the tapped card).
+    template <class T, class Arg, class... Args>
+    void ChangeState(T& state, Arg&& arg, Args&&... args) {
+        auto it = StateDictionary.find(state.ID());
+        if (it == StateDictionary.end() || it->second.get() != &state) {
+            engine::Log::Error("The state" + std::to_string(state.ID()) + " is not find");
+            return;
+        }
+        if (currentState) currentState->OnExit();
+        currentState = &state;
+        state.OnEnter(std::forward<Arg>(arg), std::forward<Args>(args)...);
+    }
 
     bool IsState(unsigned id) const { return currentState && currentState->ID() == id; }
     bool IsState(GameState id) const { return IsState(ToId(id)); }

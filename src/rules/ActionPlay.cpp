@@ -1,12 +1,11 @@
 #include "rules/ActionPlay.h"
 
-#include <algorithm>
-
 #include "data/Utility.h"
 #include "engine/core/Log.h"
 #include "rules/Card.h"
 #include "rules/CompleteHeap.h"
 #include "rules/GameHeap.h"
+#include "rules/TableMove.h"
 
 namespace tripeaks {
 
@@ -33,25 +32,12 @@ void ActionPlay::Undo(std::function<void()> callback) {
     card->MoveTo(piles.gh.Pos(index), piles.moveTime, std::move(callback));
 }
 
-void ActionPlay::Redo() {
-    Card* card = piles.gh[index];
-    piles.ch.Push(card);
-    piles.gh.Pop(index, piles.tempCardList);
-    piles.tempCardList.clear();
-}
+void ActionPlay::Redo() { TableMove::Play(piles, index); }
 
 std::string ActionPlay::ToData() const {
     return std::to_string(static_cast<int>(ActionType::Play)) + "|" + std::to_string(index);
 }
 
-bool ActionPlay::CanRedo() const {
-    if (index < 0 || index >= piles.gh.Count()) return false;
-    const Card* card = piles.gh[index];
-    if (card == nullptr || piles.ch.IsComplete(card)) return false;
-    const auto& free = piles.gh.CanMove();
-    if (std::find(free.begin(), free.end(), card) == free.end()) return false;
-    const Card* top = piles.ch.Count() > 0 ? piles.ch.Cards().back() : nullptr;
-    return top != nullptr && card->IsContinuous(*top);
-}
+bool ActionPlay::CanRedo() const { return TableMove::CanPlayAt(piles, index); }
 
 }  // namespace tripeaks

@@ -4,6 +4,7 @@
 #include "rules/Card.h"
 #include "rules/CompleteHeap.h"
 #include "rules/StandbyHeap.h"
+#include "rules/TableMove.h"
 
 namespace tripeaks {
 
@@ -20,12 +21,10 @@ void ActionStandby::Undo(std::function<void()> callback) {
     piles.sh.ResetCardPos(piles.moveTime, true, std::move(callback));
 }
 
-void ActionStandby::Redo() {
-    if (Card* card = piles.sh.Pop()) piles.ch.Push(card);
-}
+void ActionStandby::Redo() { TableMove::Draw(piles); }
 
 std::string ActionStandby::ToData() const { return std::to_string(static_cast<int>(ActionType::Standby)); }
 
-bool ActionStandby::CanRedo() const { return piles.sh.Index() >= 0 && piles.sh[piles.sh.Index()] != nullptr; }
+bool ActionStandby::CanRedo() const { return TableMove::CanDraw(piles); }
 
 }  // namespace tripeaks

@@ -12,6 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "presentation/AdaptiveController.h"
+#include "rules/ActionPlay.h"
+#include "rules/ActionStandby.h"
 #include "rules/ActionType.h"
 #include "rules/Card.h"
 #include "rules/GameTableFit.h"
@@ -320,6 +322,36 @@ void Game::Undo() {
     if (!playing || !canPlay || actions.Actions().empty()) return;
     undoCount = Utility::Increment(undoCount);
     controller->Undo();
+}
+
+// ---------------------------------------------------------------- moves
+
+MoveResult Game::PlayCard(Card& card) {
+    MoveResult result;
+    result.card = &card;
+    if (!CanPlayCard(card)) {
+        result.outcome = TableMove::IsFree(piles, card) ? MoveResult::Outcome::NotContinuous
+                                                        : MoveResult::Outcome::NotPlayable;
+        return result;
+    }
+    result.outcome = MoveResult::Outcome::Played;
+    result.index = gh.GetIndex(&card);
+    result.points = 100 + 50 * Combo();
+    AddAction(std::make_unique<ActionPlay>(piles, result.index));
+    result.uncovered = TableMove::Play(piles, result.index);
+    SetScores(Utility::Add(scores, result.points));
+    SetMoves(Utility::Increment(moves));
+    return result;
+}
+
+MoveResult Game::DrawCard() {
+    MoveResult result;
+    if (!CanDraw()) return result;
+    result.outcome = MoveResult::Outcome::Drawn;
+    AddAction(std::make_unique<ActionStandby>(piles));
+    result.card = TableMove::Draw(piles);
+    SetMoves(Utility::Increment(moves));
+    return result;
 }
 
 // ---------------------------------------------------------------- screen

@@ -25,7 +25,9 @@
 #include "rules/GameHints.h"
 #include "rules/HintCardPool.h"
 #include "rules/ICardTable.h"
+#include "rules/MoveResult.h"
 #include "rules/StandbyHeap.h"
+#include "rules/TableMove.h"
 
 namespace tripeaks {
 
@@ -121,6 +123,20 @@ public:
     // Asks the scene controller to take the last move back (when there is one and the
     // player may act now).
     void Undo();
+
+    // --- the moves: the one place a play or a draw is judged and carried out ---
+    // `card` is an uncovered tableau card that continues the waste card.
+    bool CanPlayCard(const Card& card) const { return TableMove::CanPlay(piles, card); }
+    // The stock holds a card.
+    bool CanDraw() const { return TableMove::CanDraw(piles); }
+    // Plays `card` when CanPlayCard: records it, moves it onto the waste pile,
+    // uncovers the cards it covered (face up logically; the caller shows them), adds
+    // 100 + 50 x Combo (counted before the play) and one move. Otherwise nothing
+    // changes and the result says why. No card moves on screen.
+    MoveResult PlayCard(Card& card);
+    // Draws the top stock card when CanDraw: records it, moves it onto the waste pile
+    // (face up logically) and adds one move. No card moves on screen.
+    MoveResult DrawCard();
 
     // --- move list ---
     void AddAction(std::unique_ptr<IAction> action) { actions.AddAction(std::move(action)); }

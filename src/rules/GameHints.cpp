@@ -25,10 +25,8 @@ void GameHints::SetCaption(engine::ViewGroup* group, engine::Text* text) {
 
 void GameHints::UpdateHints() {
     hintActions.clear();
-    const Card* top = game.CH().Peek();
-    if (!top) return;
     for (Card* card : game.GH().CanMove())
-        if (card->IsContinuous(*top)) hintActions.emplace_back(*card, pool, game.CH());
+        if (game.CanPlayCard(*card)) hintActions.emplace_back(*card, pool, game.CH());
 }
 
 void GameHints::Hint() {

@@ -151,27 +151,21 @@ protected:
 
     Card* At(int id) const { return game->AllCards()[static_cast<std::size_t>(id)]; }
 
-    // A play as the play state makes it.
+    // A play as the play state makes it (the card must be playable).
     void Play(Card* card) {
-        const int index = game->GH().GetIndex(card);
-        game->AddAction(std::make_unique<ActionPlay>(game->Piles(), index));
-        game->CH().Push(card);
-        game->GH().Pop(index, game->TempCardList());
+        const MoveResult move = game->PlayCard(*card);
+        ASSERT_EQ(move.outcome, MoveResult::Outcome::Played) << "card " << card->GetId();
         card->CompleteMoveTo(game->Timings().move);
-        for (Card* turned : game->TempCardList()) turned->FilpAni(true);
-        game->TempCardList().clear();
-        game->SetMoves(game->Moves() + 1);
+        for (Card* turned : move.uncovered) turned->FilpAni(true);
         game->UpdateHints();
     }
-    // A draw as the draw state makes it.
+    // A draw as the draw state makes it (the stock must hold a card).
     void Draw() {
-        game->AddAction(std::make_unique<ActionStandby>(game->Piles()));
-        Card* card = game->SH().Pop();
-        game->CH().Push(card);
+        const MoveResult move = game->DrawCard();
+        ASSERT_EQ(move.outcome, MoveResult::Outcome::Drawn);
         game->SH().ResetCardPos(game->Timings().move, false, {});
-        card->FilpAni(true);
-        card->MoveTo(game->CH().Pos(), game->Timings().move);
-        game->SetMoves(game->Moves() + 1);
+        move.card->FilpAni(true);
+        move.card->MoveTo(game->CH().Pos(), game->Timings().move);
         game->UpdateHints();
     }
 

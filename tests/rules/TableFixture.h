@@ -22,6 +22,7 @@
 #include "rules/ActionStandby.h"
 #include "rules/Card.h"
 #include "rules/CardPiles.h"
+#include "rules/TableMove.h"
 #include "rules/CompleteHeap.h"
 #include "rules/GameHeap.h"
 #include "rules/ICardController.h"
@@ -145,18 +146,15 @@ protected:
     void Play(Card* card) {
         const int index = gh.GetIndex(card);
         actions.AddAction(std::make_unique<ActionPlay>(piles, index));
-        ch.Push(card);
-        gh.Pop(index, temp);
+        const std::vector<Card*> uncovered = TableMove::Play(piles, index);
         card->CompleteMoveTo(timings.move);
-        for (Card* turned : temp) turned->FilpAni(true);
-        temp.clear();
+        for (Card* turned : uncovered) turned->FilpAni(true);
     }
 
     // The draw as the draw state makes it.
     void Draw() {
         actions.AddAction(std::make_unique<ActionStandby>(piles));
-        Card* card = sh.Pop();
-        ch.Push(card);
+        Card* card = TableMove::Draw(piles);
         sh.ResetCardPos(timings.move, false, {});
         card->FilpAni(true);
         card->MoveTo(ch.Pos(), timings.move);
