@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BuiltContent.h"
 #include "LogCapture.h"
 #include "daily/DailyData.h"
 #include "daily/DailyScreen.h"
@@ -47,7 +48,7 @@ protected:
     UIDailyPanel* panel = nullptr;
 
     void SetUp() override {
-        if (!std::filesystem::is_directory(assets / "Bundle" / "daily")) GTEST_SKIP() << "the content is not built";
+        TRIPEAKS_REQUIRE_BUILT(assets / "Bundle" / "daily");
         library = std::make_unique<engine::BundleLibrary>(engine::AssetFiles(assets));
         DailyScreen::Parts parts;
         parts.layer = &Root();

@@ -6,14 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-
 namespace datatest {
 
 namespace {
 
 constexpr int kMaxConnections = 4;
-constexpr auto kLifetime = std::chrono::seconds(10);
 
 int BindLoopback(int& port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -38,13 +35,18 @@ LoopbackServer::LoopbackServer(std::string status, std::string body, bool silent
     response_ = "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     listenFd_ = BindLoopback(port_);
-    if (listenFd_ >= 0 && listen(listenFd_, kMaxConnections) == 0) thread_ = std::thread([this] { Serve(); });
+    if (listenFd_ >= 0 && listen(listenFd_, kMaxConnections) == 0 && pipe(wake_) == 0)
+        thread_ = std::thread([this] { Serve(); });
 }
 
 LoopbackServer::~LoopbackServer() {
-    stop_ = true;
+    if (wake_[1] >= 0) {
+        const char stop = 1;
+        (void)!write(wake_[1], &stop, 1);
+    }
     if (thread_.joinable()) thread_.join();
-    if (listenFd_ >= 0) close(listenFd_);
+    for (int fd : {listenFd_, wake_[0], wake_[1]})
+        if (fd >= 0) close(fd);
 }
 
 std::string LoopbackServer::Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -61,21 +63,25 @@ std::string LoopbackServer::ClosedUrl() {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
+// Waits until `fd` is readable (true) or the stop signal comes (false).
+bool LoopbackServer::WaitReadable(int fd) const {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    while (poll(fds, 2, -1) < 0) {
+    }
+    return (fds[1].revents & POLLIN) == 0 && fds[0].revents != 0;
+}
+
 void LoopbackServer::Serve() {
-    auto deadline = std::chrono::steady_clock::now() + kLifetime;
     std::vector<int> held;
     int served = 0;
-    while (!stop_ && served < kMaxConnections && std::chrono::steady_clock::now() < deadline) {
-        pollfd listening{listenFd_, POLLIN, 0};
-        if (poll(&listening, 1, 50) <= 0) continue;
+    while (served < kMaxConnections && WaitReadable(listenFd_)) {
         int client = accept(listenFd_, nullptr, nullptr);
         if (client < 0) continue;
         ++served;
         std::string request;
         char buffer[1024];
         while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
-            pollfd readable{client, POLLIN, 0};
-            if (poll(&readable, 1, 1000) <= 0) break;
+            if (!WaitReadable(client)) break;
             ssize_t got = recv(client, buffer, sizeof(buffer), 0);
             if (got <= 0) break;
             request.append(buffer, static_cast<std::size_t>(got));
@@ -97,8 +103,7 @@ void LoopbackServer::Serve() {
         close(client);
     }
     // Silent connections stay open until the server stops, so the client times out.
-    while (!held.empty() && !stop_ && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!held.empty()) WaitReadable(-1);
     for (int fd : held) close(fd);
 }
 

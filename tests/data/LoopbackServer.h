@@ -1,9 +1,9 @@
 #pragma once
 // A tiny HTTP server of the tests' own on 127.0.0.1: answers every request with one
 // fixed response (or holds the connection silently), serves at most a few
-// connections and stops by itself after a few seconds or when destroyed.
+// connections and stops when destroyed. It waits on its sockets and on a stop signal,
+// never on the clock, so a slow machine only makes it slower.
 
-#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,12 +29,13 @@ public:
 
 private:
     void Serve();
+    bool WaitReadable(int fd) const;
 
     std::string response_;
     bool silent_;
     int listenFd_ = -1;
     int port_ = 0;
-    std::atomic<bool> stop_{false};
+    int wake_[2] = {-1, -1};  // the destructor writes to wake_[1] to stop the server
     mutable std::mutex mutex_;
     std::vector<std::string> requestLines_;
     std::thread thread_;

@@ -50,42 +50,61 @@ TEST(ParserFuzzTest, MapTextsAreRefusedOrRoundTrip) {
         ++accepted;
         EXPECT_EQ((JsonDictionary::ToDictinary<int, std::string>(JsonDictionary::ToJson(*map))), map) << text;
     }
-    EXPECT_GT(accepted, 0);  // the mutations do reach the accepting paths
+    EXPECT_GT(accepted, 100);  // the mutations do reach the accepting paths
 }
 
 TEST(ParserFuzzTest, DateTextsAreRefusedOrRoundTrip) {
     testsupport::LogCapture quiet;
     std::mt19937 random(7);
+    int accepted = 0, refused = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string text = Mutate("2024 3 5 7 8 9", random);
         if (auto time = Utility::TryStr2DateTime(text)) {
+            ++accepted;
             EXPECT_EQ(Utility::TryStr2DateTime(Utility::DateTime2Str(*time)), time) << text;
+        } else {
+            ++refused;
         }
     }
+    // Both paths are taken, so the round trip above was checked on real values.
+    EXPECT_GT(accepted, 50);
+    EXPECT_GT(refused, 100);
 }
 
 TEST(ParserFuzzTest, WebAnswersAreRefusedOrHoldTwoLetters) {
     std::mt19937 random(11);
+    int accepted = 0, refused = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string body = Mutate(R"({"status":"success","countryCode":"US","lat":[1.5,{"x":null}]})", random);
         if (auto code = CountryCode::FromJson(body)) {
+            ++accepted;
             EXPECT_EQ(code->countryCode.size(), 2u) << body;
+        } else {
+            ++refused;
         }
     }
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(refused, 100);
 }
 
 TEST(ParserFuzzTest, FormatsAndIntLinesNeverCrash) {
     testsupport::LogCapture quiet;
     std::mt19937 random(5);
+    int accepted = 0, refused = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string format = Mutate("{0} {1,3} {{x}} {0,-2}", random);
         std::string text = MyString::AppendFormat(format, {"a", "b"});
         EXPECT_LE(text.size(), format.size() + 2 * 1024 + 8);
         std::string lines = Mutate("12\n-3\n45", random);
         if (auto ids = Utility::ParseIntLines(lines)) {
+            ++accepted;
             EXPECT_EQ(Utility::ParseIntLines(Utility::JoinIntLines(*ids)), ids) << lines;
+        } else {
+            ++refused;
         }
     }
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(refused, 100);
 }
 
 }  // namespace

@@ -19,9 +19,14 @@ namespace {
 
 using datatest::LoopbackServer;
 
-// Polls as the frame loop would until the answer is in (bounded).
+// The request ends by itself (answer, error or its own time-out); this bound only
+// catches one that hangs, and is far beyond any slow machine.
+constexpr auto kRequestHang = std::chrono::seconds(120);
+
+// Polls as the frame loop would until the answer is in.
 void PollUntilDone(UserInfo& info) {
-    for (int frame = 0; frame < 2000 && info.Requesting(); ++frame) {
+    const auto hang = std::chrono::steady_clock::now() + kRequestHang;
+    while (info.Requesting() && std::chrono::steady_clock::now() < hang) {
         info.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -206,7 +211,8 @@ TEST_F(RegionWatchTest, TheRegionIsLookedUpAtStartAndOnEachReturnToTheForeground
 TEST_F(RegionWatchTest, TheServicesAnswerArrivesThroughTheFrames) {
     LoopbackServer server("200 OK", R"({"countryCode":"US"})");
     RegionWatch& watch = Watch(server.Url());
-    for (int frame = 0; frame < 2000 && watch.Region().Requesting(); ++frame) {
+    const auto hang = std::chrono::steady_clock::now() + kRequestHang;
+    while (watch.Region().Requesting() && std::chrono::steady_clock::now() < hang) {
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -116,10 +116,12 @@ TEST_F(BoardFixture, NewSetSuppliesItsShareOfWinnableDeals) {
     LoadEverywhere(Lines({1, 1, 1}), Lines({2, 2}));
     const Deal newDeal = Board::GetRandomBoard(2);
     constexpr int kDraws = 20000;
+    // The new set's share for the four layouts.
+    constexpr double kNewShare[4] = {0.40, 0.80, 0.95, 0.53};
     for (int k = 0; k < 4; ++k) {
         int fromNew = 0;
         for (int i = 0; i < kDraws; ++i) fromNew += board.GetWinBoard(k) == newDeal;
-        EXPECT_NEAR(static_cast<double>(fromNew) / kDraws, Board::newProbability[k], 0.015) << "layout " << k;
+        EXPECT_NEAR(static_cast<double>(fromNew) / kDraws, kNewShare[k], 0.015) << "layout " << k;
     }
 }
 

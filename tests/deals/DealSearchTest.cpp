@@ -109,9 +109,10 @@ TEST(DealSearch, StopsAtTheBudgetAndCountsPauses) {
     const Deal deal = Board::GetRandomBoard(3);
     DealSearch search;
     search.Init(deal, 2, 0, 250);
-    if (search.RunToEnd() == SearchResult::Failed) {
-        EXPECT_EQ(search.moves(), 250);
-    }
+    // 250 steps are far too few for this deal: the search gives up at the budget.
+    ASSERT_EQ(search.RunToEnd(), SearchResult::Failed);
+    EXPECT_EQ(search.moves(), 250);
+    EXPECT_FALSE(search.Result().has_value());
 
     // Bursts of 4: the fourth step of each burst pauses and is taken again.
     search.Init(Board::GetRandomBoard(5), 0, 4, 1000);

@@ -31,11 +31,10 @@ TEST(DailyChallenge, TodaysGameWonFromTheCalendarCrownsTodayGold) {
     testsupport::TempDir dir;
     // The run's seed deals a daily game the autoplayer's hints can win.
     const unsigned seed = 2;
-    int today = 0;
+    const int today = kRunDailyId;
     {
         GameRun run(dir.Path(), seed);
         run.UntilPlayable();
-        today = DailyData::GetID(DailyData::LocalDate(run.app.GetEngine().GetTime().Now()));
         // The bottom bar hides itself after 5 s of play: a tap on the empty table brings it
         // back, then its new-game button opens the panel with the daily button.
         run.Script("wait 6\ntap-at 270 750\nwait 0.5\ntap " + kUi + "LayerBase/hud/BottomPanel/Row/newgame\nwait 1\n"
@@ -60,16 +59,15 @@ TEST(DailyChallenge, TodaysGameWonFromTheCalendarCrownsTodayGold) {
         ASSERT_TRUE(DailyData::Instance);
         EXPECT_TRUE(DailyData::Instance->ContainsSameDay(today));
         // Closing the results of a daily game returns to the calendar.
-        for (int i = 0; i < 600 && run.Panels() != std::vector<std::string>{"win"}; ++i) run.Frames(1);
+        run.UntilPanels({"win"});
         ASSERT_EQ(run.Panels(), std::vector<std::string>{"win"});
         run.Script("wait 1\ntap " + kUi + "LayerPanel/win/Window/CollectButton\nwait 2\n");
         ASSERT_EQ(run.failure, "");
         UIDailyPanel* calendar = Calendar(run);
         ASSERT_TRUE(calendar);
         EXPECT_TRUE(calendar->IsShow());
-        const DailyData::Date date = DailyData::Index2Date(today);
-        const int first = static_cast<int>(std::chrono::weekday{std::chrono::sys_days{DailyData::ThisMonth(date)}}.c_encoding());
-        UIDayItem& cell = *calendar->dayItems[static_cast<std::size_t>(first + static_cast<int>(static_cast<unsigned>(date.day())) - 1)];
+        UIDayItem& cell = *calendar->dayItems[kRunDateCell];
+        EXPECT_EQ(cell.Day(), kRunDate.day);
         EXPECT_TRUE(cell.Complete());
         ASSERT_TRUE(cell.im_complete->GetSprite());
         EXPECT_EQ(cell.im_complete->GetSprite()->Name(), "crown_gold");
@@ -82,7 +80,7 @@ TEST(DailyChallenge, TodaysGameWonFromTheCalendarCrownsTodayGold) {
     }
     GameRun again(dir.Path(), seed);
     const std::string stored = again.Data().DailyDicStr();
-    EXPECT_EQ(stored, DailyData::ToText({{today, {today, true}}}));
+    EXPECT_EQ(stored, "{\"key\":3212,\"value\":\"{\\\"id\\\":3212,\\\"isSameDay\\\":true}\"}\n");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The daily calendar in the running game: shown from the panel manager, the back key
-// closing the guide and then the screen. With TRIPEAKS_DAILY_SHOTS=<folder> it also
-// writes pictures of it in portrait and landscape in four languages.
+// closing the guide and then the screen; in four languages and both orientations every
+// text inside the screen, fitting, and clear of the others.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +13,10 @@
 #include "TempDir.h"
 #include "daily/DailyCulture.h"
 #include "daily/UIDailyPanel.h"
+#include "engine/app/Display.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
 #include "presentation/LanguageManager.h"
 #include "ui/UIManager.h"
@@ -47,17 +53,75 @@ TEST(DailyScreen, TheBackKeyClosesTheGuideThenTheCalendar) {
     EXPECT_FALSE(UIManager::Instance()->WhetherWindowDisplay());
 }
 
-TEST(DailyScreen, PicturesInPortraitAndLandscape) {
-    const char* shots = std::getenv("TRIPEAKS_DAILY_SHOTS");
-    if (!shots) GTEST_SKIP() << "set TRIPEAKS_DAILY_SHOTS to a folder for the pictures";
+// The screen-space box a text's ink can take: its rectangle narrowed to the text's own
+// width and height, placed by its alignment.
+engine::Rect InkBox(const engine::Text& text) {
+    const engine::Rect local = engine::RectLayout::LocalRect(text.GetNode());
+    const float w = std::min(text.Wrap() ? text.Layout().width : text.PreferredWidth(), local.width);
+    const float h = std::min(text.PreferredHeight(), local.height);
+    float x = local.x + (local.width - w) / 2, y = local.y + (local.height - h) / 2;  // y up
+    if (text.GetHorizontalAlign() == engine::HorizontalAlign::Left) x = local.x;
+    if (text.GetHorizontalAlign() == engine::HorizontalAlign::Right) x = local.x + local.width - w;
+    if (text.GetVerticalAlign() == engine::VerticalAlign::Top) y = local.y + local.height - h;
+    if (text.GetVerticalAlign() == engine::VerticalAlign::Bottom) y = local.y;
+    const engine::Affine toScreen = engine::RectLayout::ToScreen(text.GetNode());
+    const engine::Vec2 a = toScreen.Apply(engine::Vec2{x, y}), b = toScreen.Apply(engine::Vec2{x + w, y + h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 1;  // antialiased edges may touch
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
+           b.y + kSlack < a.y + a.height;
+}
+
+std::string Describe(const engine::Text& text) { return text.GetNode().Name() + " \"" + text.GetText() + "\""; }
+
+// Every shown text of the calendar lies inside the screen, fits its rectangle and keeps
+// clear of every other shown text.
+void ExpectTidy(GameRun& run, const std::string& where) {
+    engine::Node* calendar = run.app.GetEngine().GetScene().Root().Find(kDaily);
+    ASSERT_TRUE(calendar) << where;
+    const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
+    std::vector<engine::Text*> all;
+    calendar->GetComponentsInChildren(all);
+    std::vector<const engine::Text*> shown;
+    for (const engine::Text* text : all)
+        if (!text->GetText().empty() && engine::ViewGroup::EffectiveAlpha(text->GetNode()) > 0) shown.push_back(text);
+    ASSERT_GT(shown.size(), 40u) << where << ": the month's days and the titles are shown";
+    constexpr float kTolerance = 1.5f;  // layer units: rounding of the laid-out lines
+    for (const engine::Text* text : shown) {
+        const engine::Vec2 size = engine::RectLayout::Size(text->GetNode());
+        if (text->Wrap()) {
+            EXPECT_LE(text->PreferredHeight(), size.y + kTolerance) << where << ": " << Describe(*text) << " is cut off";
+        } else {
+            EXPECT_LE(text->PreferredWidth(), size.x + kTolerance) << where << ": " << Describe(*text) << " is too wide";
+        }
+        const engine::Rect ink = InkBox(*text);
+        EXPECT_TRUE(ink.x >= -kTolerance && ink.y >= -kTolerance && ink.x + ink.width <= screen.x + kTolerance &&
+                    ink.y + ink.height <= screen.y + kTolerance)
+            << where << ": " << Describe(*text) << " leaves the screen";
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(InkBox(*shown[i]), InkBox(*shown[j])))
+                << where << ": " << Describe(*shown[i]) << " overlaps " << Describe(*shown[j]);
+}
+
+// The calendar in four languages, portrait and landscape: tidy in each. With
+// TRIPEAKS_DAILY_SHOTS=<folder> it also writes the pictures.
+TEST(DailyScreen, TheCalendarIsTidyInFourLanguagesAndBothOrientations) {
     testsupport::TempDir dir;
     GameRun run(dir.Path());
     run.UntilPlayable();
     UIManager::Instance()->ShowDaily();
     auto* panel = run.app.GetEngine().GetScene().Root().Find(kDaily)->GetComponent<UIDailyPanel>();
     ASSERT_TRUE(panel);
-    const std::string folder = shots;
-    run.Script("resize 1080x1920\nwait 0.5\nscreenshot " + folder + "/daily_guide_portrait.png\nback\nwait 0.5\n");
+    const char* shots = std::getenv("TRIPEAKS_DAILY_SHOTS");
+    auto shot = [shots](const std::string& name) {
+        return shots ? "screenshot " + std::string(shots) + "/" + name + ".png\n" : std::string();
+    };
+    run.Script("resize 1080x1920\nwait 0.5\n" + shot("daily_guide_portrait") + "back\nwait 0.5\n");
     struct Look {
         MySystemLanguage language;
         const char* code;
@@ -70,10 +134,11 @@ TEST(DailyScreen, PicturesInPortraitAndLandscape) {
         LanguageManager::Instance->UpdateLoadLanguae(look.language);
         panel->SetCulture(DailyCulture(look.code, look.country));
         run.Frames(30);
-        const std::string name = folder + "/daily_" + look.code;
-        run.Script("resize 1080x1920\nwait 0.3\nscreenshot " + name + "_portrait.png\nresize 1920x1080\nwait 0.3\nscreenshot " +
-                   name + "_landscape.png\n");
-        EXPECT_EQ(run.failure, "");
+        const std::string name = std::string("daily_") + look.code;
+        for (const char* size : {"1080x1920", "1920x1080"}) {
+            run.Script(std::string("resize ") + size + "\nwait 0.3\n" + shot(name + "_" + size));
+            ExpectTidy(run, std::string(look.code) + " " + size);
+        }
     }
 }
 

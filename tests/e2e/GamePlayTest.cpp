@@ -9,7 +9,6 @@
 #include "GameRun.h"
 #include "LogCapture.h"
 #include "TempDir.h"
-#include "flow/GameWinState.h"
 #include "rules/ActionType.h"
 
 namespace tripeaks::test {
@@ -28,6 +27,12 @@ int PlayPoints(const Game& game) {
         }
     }
     return points;
+}
+
+// The win bonus by the scoring table: 500000 / whole seconds played (none after 0 s),
+// and 50 per card left in the stock plus 50 when any is left.
+int WinBonus(int seconds, int stockLeft) {
+    return (seconds > 0 ? 500000 / seconds : 0) + (stockLeft > 0 ? 50 * stockLeft + 50 : 0);
 }
 
 // One move the way a player makes it: a hinted play if there is one, else a draw.
@@ -52,7 +57,7 @@ TEST(GamePlay, AutoplayWinsALibraryDealAndCountsTheWin) {
     EXPECT_TRUE(state["tableau"].is_array());
     for (const auto& entry : state["tableau"]) EXPECT_TRUE(entry["waste"].get<bool>());
     const int t = game.Times();
-    const int expected = PlayPoints(game) - 10 * (t / 10) + GameWinState::Bonus(t, game.SH().Count());
+    const int expected = PlayPoints(game) - 10 * (t / 10) + WinBonus(t, game.SH().Count());
     EXPECT_EQ(game.Scores(), expected);
     EXPECT_EQ(line, "won score=" + std::to_string(expected) + " moves=" + std::to_string(game.Moves()) +
                         " time=" + std::to_string(t));
@@ -66,8 +71,7 @@ TEST(GamePlay, AutoplayWinsALibraryDealAndCountsTheWin) {
     // animation, when there is one).
     run.Frames(60);
     EXPECT_TRUE(run.Panels().empty());
-    for (int i = 0; i < 600 && run.Panels().empty(); ++i) run.Frames(1);
-    EXPECT_EQ(run.Panels(), std::vector<std::string>{"win"});
+    run.UntilPanels({"win"});
 }
 
 TEST(GamePlay, SecondRunDealsANewGameAndWinsOnceMore) {
@@ -197,8 +201,8 @@ TEST(GamePlay, TurningTheScreenDuringTheDealStartsPlayWithEveryCardInPlace) {
     testsupport::TempDir dir;
     GameRun run(dir.Path(), 3);
     // Start-up deals the first game; turn the screen part-way through it.
-    for (int i = 0; i < 600 && run.Controller().CurrentStateId() != static_cast<int>(GameState::InitSendCardState); ++i)
-        run.Frames(1);
+    ASSERT_TRUE(run.Until([&run] { return run.Controller().CurrentStateId() == static_cast<int>(GameState::InitSendCardState); },
+                          600));
     run.Frames(20);
     ASSERT_EQ(run.Controller().CurrentStateId(), static_cast<int>(GameState::InitSendCardState));
     run.Script("resize 960x540\nframes 1");
@@ -215,21 +219,16 @@ TEST(GamePlay, TurningTheScreenDuringTheDealStartsPlayWithEveryCardInPlace) {
 
 TEST(GamePlay, TheBackKeyDoesNothingDuringStartUpAndAsksToQuitAfterIt) {
     testsupport::TempDir dir;
-    testsupport::LogCapture log;
     GameRun run(dir.Path(), 3);
     run.Script("back");
     ASSERT_EQ(run.Controller().CurrentStateId(), static_cast<int>(GameState::Init));
     run.UntilPlayable();
-    auto asked = [&log] {
-        return std::count_if(log.Infos().begin(), log.Infos().end(),
-                             [](const std::string& line) { return line.rfind("Panels stand-in: confirm", 0) == 0; });
-    };
-    EXPECT_EQ(asked(), 0);
     EXPECT_TRUE(run.Panels().empty());
+    EXPECT_FALSE(run.app.GetEngine().QuitRequested());
+    // The quit question: the confirm panel, and the game goes on behind it.
     run.Script("back");
-    // The quit question: the confirm panel, or the stand-in's line while there is none.
-    const std::vector<std::string> confirm{"confirm"};
-    EXPECT_TRUE(run.Panels() == confirm || (asked() == 1 && run.Panels().empty()));
+    EXPECT_EQ(run.Panels(), std::vector<std::string>{"confirm"});
+    EXPECT_FALSE(run.app.GetEngine().QuitRequested());
 }
 
 TEST(GamePlay, PausingDuringStartUpSavesNothingAndLaterSavesAndReminds) {

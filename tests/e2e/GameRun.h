@@ -3,11 +3,19 @@
 // data folder, the player data brought up as the binary does, the game scene, and
 // script-driven frames through the real input path. Several runs on one folder in
 // sequence are restarts of the app; Close() quits the way closing the window does.
+// Every run starts on the same local date (kRunDate), so a run across midnight plays
+// the same day. A script that fails or stops short, and a wait that never comes true,
+// fail the test that asked for it.
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +34,25 @@
 
 namespace tripeaks::test {
 
+// The local date every run begins on, at noon: Wednesday 18 March 2026, the daily game
+// 3212 (day 0 is 1 June 2017); 1 March 2026 is a Sunday, so the date is calendar cell 17.
+struct RunDate {
+    int year, month, day;
+};
+inline constexpr RunDate kRunDate{2026, 3, 18};
+inline constexpr int kRunDailyId = 3212;
+inline constexpr int kRunDateCell = 17;
+
+inline std::chrono::system_clock::time_point LocalNoon(RunDate date) {
+    std::tm t{};
+    t.tm_year = date.year - 1900;
+    t.tm_mon = date.month - 1;
+    t.tm_mday = date.day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+}
+
 inline engine::LaunchOptions RunOptions(const std::filesystem::path& dataDir, unsigned seed, bool autoplay) {
     engine::LaunchOptions options;
     options.headless = true;
@@ -43,19 +70,32 @@ class GameRun {
 public:
     explicit GameRun(const std::filesystem::path& dataDir, unsigned seed = 7, bool autoplay = false)
         : app(RunOptions(dataDir, seed, autoplay)), random(seed) {
+        app.GetEngine().GetTime().SetNow(LocalNoon(kRunDate));
         VersionController::Run(app.GetEngine().Prefs(), random, reports);
         data = std::make_unique<DataManager>(app.GetEngine().Prefs(), app.GetEngine().GetTime(), random, reports);
         scene = std::make_unique<GameScene>(app, *data, random);
     }
     ~GameRun() { Close(); }
 
-    // Runs `text` as a script to its end, one fixed 1/60 s frame at a time.
+    // Runs `text` as a script to its end, one fixed 1/60 s frame at a time. A failed
+    // command, the frame cap or a quit before the last command fails the test (the
+    // reason is kept in `failure`); a script that is meant to quit ends with its quit.
     void Script(const std::string& text) {
-        engine::ScriptDriver script(app.GetEngine(), app.Events(), app.GetDisplay());
-        scene->RegisterCommands(script);
-        script.LoadText(text);
-        script.RunToEnd(200000);
-        failure = script.FailureLine();
+        failure.clear();
+        if (app.GetEngine().QuitRequested()) {
+            failure = "script: the run has already quit";
+        } else {
+            engine::ScriptDriver script(app.GetEngine(), app.Events(), app.GetDisplay());
+            scene->RegisterCommands(script);
+            script.LoadText(text);
+            script.RunToEnd(kScriptFrameCap);
+            if (script.Failed()) {
+                failure = script.FailureLine();
+            } else if (!script.Finished()) {
+                failure = "script: the run quit before the script's end";
+            }
+        }
+        if (!failure.empty()) ADD_FAILURE() << failure << "\n  in script:\n" << text;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app.GetEngine().RunFrame(1.0f / 60.0f);
@@ -64,13 +104,30 @@ public:
     // playable and the stock and opening card have landed (they land just after play
     // may begin).
     void UntilPlayable(int limit = 600, bool settle = true) {
-        for (int i = 0; i < limit && !(GetGame().CanPlay() && Panels().empty()); ++i) Frames(1);
+        if (!Until([this] { return GetGame().CanPlay() && Panels().empty(); }, limit))
+            ADD_FAILURE() << "the game was not playable with no panel open after " << limit << " frames";
         if (settle) Frames(30);
     }
-    // Frames until the autoplayer has printed its line.
+    // Frames until `done()` holds, at most `limit`; false (and nothing else) when it never did.
+    template <typename Done>
+    bool Until(Done done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    // Frames until the autoplayer has printed its line (a run it never finishes fails).
     std::string Autoplay(int limit = AutoPlayer::kFrameLimit + 10) {
-        for (int i = 0; i < limit && !scene->Autoplay()->Done(); ++i) Frames(1);
+        if (!Until([this] { return scene->Autoplay()->Done(); }, limit))
+            ADD_FAILURE() << "the autoplayer had not finished after " << limit << " frames";
         return scene->Autoplay()->Result();
+    }
+    // Frames until exactly `panels` are open, at most `limit`; a wait that never comes true fails.
+    void UntilPanels(const std::vector<std::string>& panels, int limit = 600) {
+        if (!Until([&] { return Panels() == panels; }, limit))
+            ADD_FAILURE() << "the panels were never " << testing::PrintToString(panels) << " in " << limit
+                          << " frames (now " << testing::PrintToString(Panels()) << ")";
     }
     // Quits as closing the window does (saving); later calls do nothing.
     void Close() {
@@ -95,6 +152,7 @@ public:
     DataReportRecorder reports;
     std::unique_ptr<DataManager> data;
     std::unique_ptr<GameScene> scene;
+    static constexpr int kScriptFrameCap = 200000;
     std::string failure;
     bool closed = false;
 };

@@ -29,11 +29,10 @@ TEST(PanelFlow, CollectingTheWinRewardAddsTenCoinsAndOpensTheNewGamePanel) {
     GameRun run(dir.Path(), 7, true);
     ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
     // The results follow the win: the entrance, then the win panel.
-    for (int i = 0; i < 60 * 5 && run.Panels() != std::vector<std::string>{"win"}; ++i) run.Frames(1);
+    run.UntilPanels({"win"}, 60 * 5);
     ASSERT_EQ(run.Panels(), std::vector<std::string>{"win"});
     const int before = run.State()["coins"].get<int>();
     run.Script("wait 1\ntap CollectButton\nwait 0.2\ntap CollectButton\nwait 2\n");
-    ASSERT_TRUE(run.failure.empty()) << run.failure;
     EXPECT_EQ(run.State()["coins"].get<int>(), before + 10);
     EXPECT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
     // A winnable deal from the panel begins the next game.
@@ -45,8 +44,7 @@ TEST(PanelFlow, CollectingTheWinRewardAddsTenCoinsAndOpensTheNewGamePanel) {
 TEST(PanelFlow, TheNewGameButtonIsIgnoredWhileTheCardsAreDealt) {
     testsupport::TempDir dir;
     GameRun run(dir.Path(), 3);
-    for (int i = 0; i < 600 && !run.GetGame().Playing(); ++i) run.Frames(1);
-    ASSERT_TRUE(run.GetGame().Playing());
+    ASSERT_TRUE(run.Until([&run] { return run.GetGame().Playing(); }, 600));
     ASSERT_FALSE(run.GetGame().CanPlay());
     run.Scene().UI().uiBottomPanel->OnButtonClick(UIBottomPanel::newgameButton);
     EXPECT_TRUE(run.Panels().empty());

@@ -26,6 +26,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuiltContent.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -491,7 +493,7 @@ namespace {
 // The packer's numeric options are whole numbers or an error, never a silent 0.
 TEST(SpritepackOptionsTest, NumbersThatAreNotWholeNumbersAreRefused) {
     const fs::path tool = fs::path(TRIPEAKS_BINARY_DIR) / "tools" / "spritepack" / "spritepack";
-    if (!fs::exists(tool)) GTEST_SKIP() << "spritepack not built";
+    TRIPEAKS_REQUIRE_BUILT(tool);
     for (const char* option : {"--padding abc", "--padding 2x", "--max-side 99999999999", "--max-side 0"}) {
         std::string command = "'";
         command += tool.string();
@@ -510,7 +512,7 @@ namespace {
 TEST(ContentToolsTest, AnOutputThatCannotBeWrittenFailsTheTool) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const fs::path tool = fs::path(TRIPEAKS_BINARY_DIR) / "tools" / "fontsubset" / "fontchars";
-    if (!fs::exists(tool)) GTEST_SKIP() << "fontchars not built";
+    TRIPEAKS_REQUIRE_BUILT(tool);
     std::string command = "'";
     command += tool.string();
     command += "' /dev/full 2>/dev/null";

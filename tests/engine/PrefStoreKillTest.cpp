@@ -44,7 +44,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        std::string seconds = "30";
+        // Far longer than any round takes on a loaded machine: the test kills it first.
+        std::string seconds = "600";
         std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(file.c_str()),
                                    seconds.data(), nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
@@ -183,8 +184,9 @@ TEST(PrefStoreKillTest, EveryCommittedFrameSurvivesAKilledWriter) {
             // Some kills land while the writer is still starting and opening the file.
             writer.ReadUntil(Clock::now() + std::chrono::microseconds(delayUs(random)), [] { return false; });
         } else {
-            writer.ReadUntil(Clock::now() + std::chrono::seconds(10),
+            writer.ReadUntil(Clock::now() + std::chrono::seconds(120),
                              [&] { return writer.LastFrame() > 0; });
+            ASSERT_GT(writer.LastFrame(), 0) << "the writer committed no frame";
             writer.ReadUntil(Clock::now() + std::chrono::microseconds(delayUs(random)), [] { return false; });
         }
         writer.Kill();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "BuiltContent.h"
 #include "UiTestScene.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/ui/Button.h"
@@ -57,6 +58,16 @@ TEST_F(ScriptTest, CommandsDriveTheRealInputPath) {
     EXPECT_EQ(back->presses, 1);
     EXPECT_EQ(engine.GetTime().FrameCount() - start, 3 + 2 + 30 + 2 + 1);
     EXPECT_TRUE(driver.FailureLine().empty());
+    EXPECT_TRUE(driver.Finished());
+}
+
+// A run that reaches its frame cap has not carried out the rest: status 2, not success.
+TEST_F(ScriptTest, RunningOutOfFramesIsAFailure) {
+    driver.LoadText("frames 2\nwait 1\ntap Ok\n", "test");
+    EXPECT_EQ(driver.RunToEnd(10), 2);
+    EXPECT_EQ(driver.FailureLine(), "test:2: frame cap of 10 frames reached");
+    EXPECT_FALSE(driver.Finished());
+    EXPECT_EQ(clicks[0] + clicks[1], 0);
 }
 
 TEST_F(ScriptTest, PathsAndHiddenFrontNodes) {
@@ -132,7 +143,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     void SetUp() override {
-        if (!std::filesystem::exists(binary)) GTEST_SKIP() << "tripeaks not built";
+        TRIPEAKS_REQUIRE_BUILT(binary);
     }
 };
 

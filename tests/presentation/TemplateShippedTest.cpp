@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltContent.h"
 #include "app/GalleryView.h"
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleLibrary.h"
@@ -55,7 +56,7 @@ protected:
     engine::ComponentRegistry registry;
 
     void SetUp() override {
-        if (!std::filesystem::is_directory(assets / "Bundle")) GTEST_SKIP() << "the content is not built";
+        TRIPEAKS_REQUIRE_BUILT(assets / "Bundle");
         // Every layer that adds component types registers them here too.
         engine::RegisterEngineComponents(registry);
         tripeaks::RegisterAdaptiveComponents(registry);

@@ -53,22 +53,28 @@ TEST_F(PanelDialogs, APaymentIsStoredWholeAtTakeOffAndShownCoinByCoin) {
     auto* counter = ui->GetPanel<UICoinCount>(T::coincount);
     ASSERT_EQ(counter->coins.size(), 10u);
     const engine::Node& from = *counter->target;
+    // A coin flies for 0.5 s and the next sets off 0.1 s after the one before; the time
+    // handed back keeps one more 0.1 s after the last landing.
     const float one = counter->CoinAni(from, 10, false);
-    EXPECT_FLOAT_EQ(one, counter->intervalTime + counter->moveTime);
+    EXPECT_FLOAT_EQ(one, 0.6f);
     // Stored before anything lands: a kill in mid-flight keeps the payment.
     EXPECT_EQ(data->CoinCount(), 10);
-    Seconds(one + 0.1f);
+    Seconds(0.45f);
+    EXPECT_EQ(counter->Shown(), 0) << "the coin is still in the air";
+    Seconds(0.1f);
     EXPECT_EQ(counter->Shown(), 10);
     // 105 over ten coins: nine carry 10, the last one the other 15.
     const float many = counter->CoinAni(from, 105, true);
-    EXPECT_FLOAT_EQ(many, counter->intervalTime * 10 + counter->moveTime);
+    EXPECT_FLOAT_EQ(many, 1.5f);
     EXPECT_EQ(data->CoinCount(), 115);
-    Seconds(counter->moveTime + 0.05f);
+    Seconds(0.55f);
     const int early = counter->Shown();
     EXPECT_GT(early, 10);
     EXPECT_LT(early, 115);  // coin by coin
     EXPECT_EQ(data->CoinCount(), 115);
-    Seconds(many);
+    Seconds(0.8f);
+    EXPECT_EQ(counter->Shown(), 100) << "the last coin is still in the air";
+    Seconds(0.1f);
     EXPECT_EQ(counter->Shown(), 115);
     EXPECT_EQ(data->CoinCount(), 115);
 }
@@ -113,7 +119,7 @@ TEST_F(PanelDialogs, TheVideoIsOfferedFromTheFourthWinPanelAndItsRewardPaysAHund
     ads.finish();
     ads.dismiss();
     Seconds(3.0f);
-    EXPECT_EQ(data->CoinCount(), UIWinPanel::VideoReward);
+    EXPECT_EQ(data->CoinCount(), 100);
     EXPECT_EQ(ads.winClose, 0);  // no interstitial after a watched video
     EXPECT_EQ(ui->GetTop(), T::newgame);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuiltContent.h"
 #include "LogCapture.h"
 #include "engine/content/BundleLibrary.h"
 #include "engine/render/Sprite.h"
@@ -159,8 +160,7 @@ TEST_F(ResoucesManagerTest, BacksLoadedAgainBeforeTheDueUnloadKeepTheirBundle) {
 
 TEST(ResoucesManagerBundles, TheBuiltCardBundlesHoldEveryPictureTheStoreTakes) {
     const std::filesystem::path assets = std::filesystem::path(TRIPEAKS_BINARY_DIR) / "assets";
-    if (!std::filesystem::exists(assets / "Bundle" / "cardfront0" / "manifest.json"))
-        GTEST_SKIP() << "the content has not been built into " << assets;
+    TRIPEAKS_REQUIRE_BUILT(assets / "Bundle" / "cardfront0" / "manifest.json");
     engine::BundleLibrary library{engine::AssetFiles(assets)};
     ResoucesManager::LibrarySource source(library);
     testsupport::LogCapture log;

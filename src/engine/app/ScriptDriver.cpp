@@ -87,8 +87,12 @@ void ScriptDriver::LoadText(const std::string& text, const std::string& sourceNa
 }
 
 void ScriptDriver::Fail(const Line& line, const std::string& reason) {
+    FailAt(source_ + ":" + std::to_string(line.number), reason);
+}
+
+void ScriptDriver::FailAt(const std::string& where, const std::string& reason) {
     failed_ = done_ = true;
-    failureLine_ = source_ + ":" + std::to_string(line.number) + ": " + reason;
+    failureLine_ = where + ": " + reason;
     std::fprintf(stderr, "%s\n", failureLine_.c_str());
     engine_.RequestQuit();
 }
@@ -129,10 +133,13 @@ bool ScriptDriver::Step() {
 
 int ScriptDriver::RunToEnd(int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
-        if (!Step()) break;
+        if (!Step()) return ExitCode();
         engine_.RunFrame(1.f / 60.f);
-        if (engine_.QuitRequested()) break;
+        if (engine_.QuitRequested()) return ExitCode();
     }
+    // Running out of frames is not an end: the commands left were never carried out.
+    const std::string where = next_ > 0 ? source_ + ":" + std::to_string(lines_[next_ - 1].number) : source_;
+    FailAt(where, "frame cap of " + std::to_string(maxFrames) + " frames reached");
     return ExitCode();
 }
 

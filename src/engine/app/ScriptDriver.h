@@ -42,10 +42,13 @@ public:
     // over (done, quit or failed). Call once before every frame.
     bool Step();
     // Runs the whole script with the engine's frames (fixed 1/60 s steps); returns the
-    // exit status (0, or 2 after a failure).
+    // exit status (0, or 2 after a failure). Reaching `maxFrames` before the end is a
+    // failure; a quit asked for by anything else ends the run with status 0.
     int RunToEnd(int maxFrames = 1000000);
 
     bool Failed() const { return failed_; }
+    // True once every command has been carried out (not after a failure or a quit).
+    bool Finished() const { return done_ && !failed_ && next_ >= lines_.size(); }
     // The failure line printed (empty when none).
     const std::string& FailureLine() const { return failureLine_; }
     int ExitCode() const { return failed_ ? 2 : 0; }
@@ -68,6 +71,7 @@ private:
         std::vector<std::string> words;
     };
     void Fail(const Line& line, const std::string& reason);
+    void FailAt(const std::string& where, const std::string& reason);
     void RegisterBuiltIns();
 
     Engine& engine_;

@@ -1,9 +1,13 @@
 // prefwriter FILE SECONDS: opens the preference store at FILE, continues from the last
 // frame it holds, and commits one frame of changes after another (see
 // PrefWriterFrames.h), printing "N" on stdout once frame N is committed and "E line"
-// for any error the store logs. Runs until killed, at most SECONDS seconds.
+// for any error the store logs. Runs until killed, at most SECONDS seconds, and is
+// killed with the test that started it.
+
+#include <sys/prctl.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +22,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: prefwriter FILE SECONDS\n");
         return 2;
     }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) {
