@@ -94,6 +94,7 @@ void WriteStoreFile(const fs::path& file) {
 struct BadFileCase {
     const char* name;
     std::function<void(const fs::path&)> make;
+    bool salvageable = false;  // some of its rows still read
 };
 
 std::vector<BadFileCase> BadFiles() {
@@ -111,13 +112,31 @@ std::vector<BadFileCase> BadFiles() {
          [](const fs::path& file) {
              WriteStoreFile(file);
              fs::resize_file(file, fs::file_size(file) / 2);
-         }},
+         }},  // SQLite refuses every row of a file shorter than its header says
+        {"one page of garbage in the middle",
+         [](const fs::path& file) {
+             WriteStoreFile(file);
+             std::string bytes = ReadBytes(file);
+             const std::size_t middle = bytes.size() / 4096 / 2 * 4096;
+             std::mt19937 random(11);
+             for (std::size_t i = middle; i < middle + 4096; ++i) bytes[i] = static_cast<char>(random());
+             WriteBytes(file, bytes);
+         },
+         true},
         {"truncated inside the header",
          [](const fs::path& file) {
              WriteStoreFile(file);
              fs::resize_file(file, 60);
          }},
         {"foreign schema", WriteForeignDatabase},
+        {"unsupported file format (damaged header)",
+         [](const fs::path& file) {
+             WriteStoreFile(file);
+             std::string bytes = ReadBytes(file);
+             bytes[18] = 3;  // the file format numbers: a format SQLite does not know
+             bytes[19] = 3;
+             WriteBytes(file, bytes);
+         }},
         {"preference table of a newer version",
          [](const fs::path& file) {
              WriteStoreFile(file);
@@ -135,7 +154,7 @@ protected:
     fs::path file = dir.Path() / "prefs.db";
 };
 
-TEST_F(PrefStoreRecoveryTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
+TEST_F(PrefStoreRecoveryTest, AnUnreadableFileIsSetAsideAndTheStoreKeepsOnlyWhatStillReads) {
     for (const BadFileCase& c : BadFiles()) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir.Path());
@@ -160,7 +179,20 @@ TEST_F(PrefStoreRecoveryTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) 
                 EXPECT_TRUE(ReadBytes(WithSuffix(aside, "-wal")) == oldJournal)
                     << "its journal follows it under the matching name";
             }
-            EXPECT_FALSE(store.HasKey("KEY_0"));
+            int kept = 0;
+            for (int i = 0; i < 400; ++i) {
+                const std::string key = "KEY_" + std::to_string(i);
+                if (!store.HasKey(key)) continue;
+                ++kept;
+                EXPECT_EQ(store.GetString(key), std::string(200, static_cast<char>('a' + i % 26))) << key;
+            }
+            if (c.salvageable) {
+                EXPECT_GT(kept, 0) << "the rows on the pages that are left still read";
+                EXPECT_LT(kept, 400);
+            } else {
+                EXPECT_EQ(kept, 0);
+            }
+            EXPECT_EQ(log.Errors().size(), 1u);
             EXPECT_EQ(store.GetInt("COIN_COUNT", 5), 5);
             store.SetInt("COIN_COUNT", 40);
             store.EndFrame();
@@ -172,6 +204,60 @@ TEST_F(PrefStoreRecoveryTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) 
         EXPECT_FALSE(reopened.SetAsidePath().has_value());
         EXPECT_TRUE(log.Errors().empty());
     }
+}
+
+TEST_F(PrefStoreRecoveryTest, ADamagedPageLosesOnlyItsOwnRowsAndEveryOtherKeepsItsType) {
+    {
+        engine::PrefStore store(file);
+        for (int i = 0; i < 300; ++i) {
+            const std::string n = std::to_string(i);
+            // Keys sort in this order, so each page holds a run of them.
+            const std::string key = "K" + std::string(3 - n.size(), '0') + n;
+            if (i % 3 == 0) store.SetInt(key, i);
+            else if (i % 3 == 1) store.SetFloat(key, static_cast<float>(i) + 0.5f);
+            else store.SetString(key, std::string(150, static_cast<char>('a' + i % 26)));
+        }
+        store.Sync();
+    }
+    // Garbage over one page in the middle of the file (neither the schema nor the root).
+    std::string bytes = ReadBytes(file);
+    const std::size_t page = 4096, pages = bytes.size() / page;
+    ASSERT_GT(pages, 6u);
+    std::mt19937 random(5);
+    for (std::size_t i = (pages / 2) * page; i < (pages / 2 + 1) * page; ++i) bytes[i] = static_cast<char>(random());
+    WriteBytes(file, bytes);
+
+    testsupport::LogCapture log;
+    int kept = 0;
+    {
+        engine::PrefStore store(file);
+        ASSERT_TRUE(store.SetAsidePath().has_value());
+        ASSERT_EQ(log.Errors().size(), 1u);
+        for (int i = 0; i < 300; ++i) {
+            const std::string n = std::to_string(i);
+            const std::string key = "K" + std::string(3 - n.size(), '0') + n;
+            if (!store.HasKey(key)) continue;
+            ++kept;
+            if (i % 3 == 0) EXPECT_EQ(store.GetInt(key, -1), i) << key;
+            else if (i % 3 == 1) EXPECT_EQ(store.GetFloat(key, -1), static_cast<float>(i) + 0.5f) << key;
+            else EXPECT_EQ(store.GetString(key), std::string(150, static_cast<char>('a' + i % 26))) << key;
+        }
+    }
+    // One page of some sixty rows is lost, not the store.
+    EXPECT_GE(kept, 220);
+    EXPECT_LT(kept, 300);
+    // The rows kept are in the new file already, which is sound.
+    log.Clear();
+    engine::PrefStore reopened(file);
+    EXPECT_FALSE(reopened.SetAsidePath().has_value());
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(reopened.HasKey("K000") || reopened.HasKey("K299"));
+    int again = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string n = std::to_string(i);
+        again += reopened.HasKey("K" + std::string(3 - n.size(), '0') + n) ? 1 : 0;
+    }
+    EXPECT_EQ(again, kept);
 }
 
 TEST_F(PrefStoreRecoveryTest, ASetAsideDatabaseStaysReadableWithItsJournal) {

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -25,10 +27,28 @@ constexpr int kJournalBoundPages = 4096;
 // than stall a frame.
 constexpr int kBusyTimeoutMs = 10;
 
+// Only a fault of the surroundings (a busy or locked file, a folder or file that cannot
+// be reached, a full disk, no memory) is worth a retry with the same file. Every other
+// refusal is the file's own (corrupt, not a database, an unsupported format after a
+// damaged header, a broken schema): it would be refused again at every start, so it is
+// set aside and replaced.
 PrefOpenStatus StatusOf(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? PrefOpenStatus::Rejected
-                                                                 : PrefOpenStatus::Failed;
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+        case SQLITE_PROTOCOL:
+            return PrefOpenStatus::Failed;
+        default:
+            return PrefOpenStatus::Rejected;
+    }
 }
 
 // Runs a query whose first row's first column is an integer.
@@ -138,9 +158,10 @@ bool ReadValue(sqlite3_stmt* row, PrefValue& out) {
     }
 }
 
-// Reads every row; returns SQLITE_DONE or the error met.
-int LoadValues(sqlite3* db, PrefMap& values, int& skipped) {
-    SqliteStatement select(db, "SELECT key, type, value FROM prefs");
+// Reads every row `sql` selects (key, type, value); returns SQLITE_DONE or the error met.
+int LoadValues(sqlite3* db, PrefMap& values, int& skipped,
+               std::string_view sql = "SELECT key, type, value FROM prefs") {
+    SqliteStatement select(db, sql);
     if (!select.Valid()) {
         return sqlite3_errcode(db);
     }
@@ -157,6 +178,56 @@ int LoadValues(sqlite3* db, PrefMap& values, int& skipped) {
             std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(row, 0))), std::move(value));
     }
     return rc;
+}
+
+// The smallest key above every key that starts with the first `length` bytes of `key`:
+// that prefix with its last byte raised (a byte at its top is dropped first). Empty
+// when nothing lies above.
+std::string PastPrefix(std::string key, std::size_t length) {
+    key.resize(std::min(length, key.size()));
+    while (!key.empty()) {
+        auto& last = reinterpret_cast<unsigned char&>(key.back());
+        if (last < 0xff) {
+            ++last;
+            return key;
+        }
+        key.pop_back();
+    }
+    return key;
+}
+
+// Reads forward in key order; where a damaged page stops the walk, it seeks again past
+// the last key read, first just past it and then past ever shorter prefixes of it, so
+// the walk goes on behind the damage instead of ending there.
+void SalvageForward(sqlite3* db, PrefMap& values) {
+    SqliteStatement select(db, "SELECT key, type, value FROM prefs WHERE key >= ?1 ORDER BY key");
+    if (!select.Valid()) return;
+    // A bound on the seeks, which each cost one descent of the tree.
+    constexpr int kMaxSeeks = 4096;
+    std::string from;
+    std::string good;            // the last key read
+    std::size_t keep = 0;        // bytes of `good` the next seek keeps
+    for (int seek = 0; seek < kMaxSeeks; ++seek) {
+        sqlite3_stmt* row = select.Get();
+        sqlite3_bind_text(row, 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+        bool advanced = false;
+        int rc = SQLITE_ROW;
+        while ((rc = select.Step()) == SQLITE_ROW) {
+            PrefValue value;
+            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) continue;
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            good.assign(key, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+            advanced = true;
+            if (ReadValue(row, value)) values.insert_or_assign(good, std::move(value));
+        }
+        select.Reset();
+        if (rc == SQLITE_DONE) return;
+        // Past the last key read; when that lands on damage again, past a shorter prefix.
+        keep = advanced ? good.size() : (keep == 0 ? 0 : keep - 1);
+        std::string next = PastPrefix(good.empty() ? from : good, keep == 0 ? 1 : keep);
+        if (next.empty() || next <= from) return;
+        from = std::move(next);
+    }
 }
 
 int Exec(sqlite3* db, const std::string& sql) {
@@ -234,6 +305,34 @@ PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
     result.status = PrefOpenStatus::Ready;
     result.database = std::move(database);
     return result;
+}
+
+PrefMap PrefDatabase::Salvage(const std::filesystem::path& file) {
+    PrefMap values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return values;
+    }
+    // Read only: nothing may be folded into or written over the file set aside.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Exec(db, "PRAGMA query_only = 1");
+    int schemaVersion = 0;
+    // A newer schema may mean other things by the same rows: it is kept aside untouched.
+    if (QueryInt(db, "PRAGMA user_version", schemaVersion) != SQLITE_OK || schemaVersion <= kSchemaVersion) {
+        int skipped = 0;
+        // Forwards, seeking past each damaged stretch, then backwards from the end down
+        // to the last one: every row that is not on a damaged page reads one way or the
+        // other.
+        SalvageForward(db, values);
+        LoadValues(db, values, skipped, "SELECT key, type, value FROM prefs ORDER BY key DESC");
+    }
+    sqlite3_close(db);
+    std::error_code ignored;
+    std::filesystem::path index = file;
+    index += "-shm";
+    std::filesystem::remove(index, ignored);
+    return values;
 }
 
 PrefDatabase::PrefDatabase(sqlite3* db) : db_(db) {}

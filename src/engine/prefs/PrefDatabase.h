@@ -34,6 +34,10 @@ public:
 
     // Opens (creating when missing) and checks `file`, reading every value.
     static Opened Open(const std::filesystem::path& file);
+    // Every value that still reads, with its type, from a rejected file already moved to
+    // `file` (rows on damaged pages are lost). Reads only; empty when nothing reads or the
+    // file is of a newer schema.
+    static PrefMap Salvage(const std::filesystem::path& file);
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;

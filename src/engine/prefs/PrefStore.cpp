@@ -121,6 +121,7 @@ private:
     // from memory and each commit tries again; values read then are merged under the
     // changes made meanwhile (those are newer).
     bool Open() {
+        PrefMap salvaged;
         std::error_code error;
         std::filesystem::create_directories(file_.parent_path(), error);
         PrefDatabase::Opened opened = PrefDatabase::Open(file_);
@@ -137,6 +138,7 @@ private:
             }
             setAside_ = moved;
             Log::Error("Preference file is unreadable, set aside as " + moved->string());
+            salvaged = PrefDatabase::Salvage(*moved);
             opened = PrefDatabase::Open(file_);
         }
         if (opened.status != PrefOpenStatus::Ready) {
@@ -154,7 +156,26 @@ private:
             }
         }
         database_ = std::move(opened.database);
+        if (!salvaged.empty()) Keep(std::move(salvaged));
         return true;
+    }
+
+    // The rows that still read from a file set aside go into the fresh one at once,
+    // flushed, under the changes made meanwhile (those are newer): the next start finds
+    // them even if this run is killed right away.
+    void Keep(PrefMap salvaged) {
+        const std::size_t count = salvaged.size();
+        PrefChanges kept;
+        for (auto& [key, value] : salvaged) {
+            if (changes_.clearAll || changes_.keys.find(key) != changes_.keys.end()) continue;
+            kept.keys.emplace(key, value);
+            values_.Assign(key, std::move(value));
+        }
+        if (!database_->Commit(kept, true)) {
+            // Still in memory: committed with the next changes.
+            for (auto& [key, value] : kept.keys) Pend(key, value);
+        }
+        Log::Info("Preference values kept from the file set aside: " + std::to_string(count));
     }
 
     // One error line per run of failures: a commit is retried every frame while the
