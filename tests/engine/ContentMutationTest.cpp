@@ -120,3 +120,43 @@ TEST_F(ContentMutationTest, DamagedManifestsAndFrameListsAreReadOrRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int levels) { return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']'); }
+
+// Copying a parsed value recurses once per level: a bundle text nested this deep
+// overflowed the stack when a template's component settings were copied.
+TEST(ContentNesting, DeeplyNestedContentIsRefusedBeforeAnythingIsCopied) {
+    const std::string deep = Nested(200000);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"component settings",
+         R"({"format": 1, "root": {"name": "R", "components": [{"type": "Image", "extra": )" + deep + "}]}}"},
+        {"a manifest", R"({"format": 1, "bundle": "b", "files": )" + deep + "}"},
+        {"a frame list", R"({"format": 1, "image": "UI.png", "size": [4, 4], "frames": {"a": )" + deep + "}}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        std::string image;
+        int width = 0, height = 0;
+        bool parsed = std::string(c.what) == "component settings" ? engine::Template::Parse(c.text, "t", error) != nullptr
+                      : std::string(c.what) == "a manifest"
+                          ? engine::BundleManifest::Parse(c.text, error).has_value()
+                          : engine::SpriteSheet::ParseFrames(c.text, image, width, height, error).has_value();
+        EXPECT_FALSE(parsed);
+        EXPECT_EQ(error, "nested deeper than 192 levels");
+    }
+    // The deepest template the node bound allows still reads.
+    std::string tree = R"({"name": "n64"})";
+    for (int level = 63; level >= 0; --level)
+        tree = R"({"name": "n)" + std::to_string(level) + R"(", "children": [)" + tree + "]}";
+    std::string error;
+    EXPECT_TRUE(engine::Template::Parse(R"({"format": 1, "root": )" + tree + "}", "t", error)) << error;
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/content/AssetFiles.h"
+#include "engine/content/JsonNesting.h"
 #include "engine/content/JsonNumber.h"
 
 namespace engine {
@@ -32,7 +33,12 @@ bool TextList(const json& object, const char* key, std::vector<std::string>& out
 }  // namespace
 
 std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    json doc = JsonNesting::Parse(text, JsonNesting::MaxContentDepth, tooDeep);
+    if (tooDeep) {
+        error = "nested deeper than " + std::to_string(JsonNesting::MaxContentDepth) + " levels";
+        return std::nullopt;
+    }
     if (doc.is_discarded() || !doc.is_object()) {
         error = "the manifest is not JSON";
         return std::nullopt;

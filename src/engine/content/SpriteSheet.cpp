@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/content/JsonNesting.h"
 #include "engine/content/JsonNumber.h"
 
 namespace engine {
@@ -28,7 +29,12 @@ std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::Parse
                                                                                        std::string& imageFile,
                                                                                        int& width, int& height,
                                                                                        std::string& error) {
-    json doc = json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    json doc = JsonNesting::Parse(text, JsonNesting::MaxContentDepth, tooDeep);
+    if (tooDeep) {
+        error = "nested deeper than " + std::to_string(JsonNesting::MaxContentDepth) + " levels";
+        return std::nullopt;
+    }
     if (doc.is_discarded() || !doc.is_object()) {
         error = "the frame list is not JSON";
         return std::nullopt;

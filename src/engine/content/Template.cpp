@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/content/JsonNesting.h"
 #include "engine/content/JsonNumber.h"
 
 namespace engine {
@@ -108,7 +109,12 @@ private:
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string name, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    json doc = JsonNesting::Parse(text, JsonNesting::MaxContentDepth, tooDeep);
+    if (tooDeep) {
+        error = "nested deeper than " + std::to_string(JsonNesting::MaxContentDepth) + " levels";
+        return nullptr;
+    }
     if (doc.is_discarded() || !doc.is_object()) {
         error = "not JSON";
         return nullptr;
