@@ -17,28 +17,81 @@ set(card_size 308x484)
 # The shadow frame is 1.02 card widths by 163/152 card heights, centred on the card.
 set(shadow_size 314x519)
 
-# Card-face set 0: faces 0_0 .. 0_51 by card id, the face-up shadow as 0_52.
-tripeaks_card_faces(0 ${TRIPEAKS_CONTENT_WORK}/svg/cardfront0 face_names)
-set(face_frames "")
-foreach(name ${face_names})
-  if(name STREQUAL "0_52")
-    list(APPEND face_frames "${name}|${TRIPEAKS_CONTENT_WORK}/svg/cardfront0/${name}.svg|${shadow_size}")
-  else()
-    list(APPEND face_frames "${name}|${TRIPEAKS_CONTENT_WORK}/svg/cardfront0/${name}.svg|${card_size}")
-  endif()
+# Card-face sets 0, 1 and 2: faces <n>_0 .. <n>_51 by card id, the face-up shadow as
+# <n>_52, each in its own bundle "cardfront<n>" (sheet "card<n>" and its half copy).
+set(TRIPEAKS_FACE_SETS 0 1 2)
+foreach(set ${TRIPEAKS_FACE_SETS})
+  tripeaks_card_faces(${set} ${TRIPEAKS_CONTENT_WORK}/svg/cardfront${set} face_names)
+  set(face_frames "")
+  foreach(name ${face_names})
+    if(name STREQUAL "${set}_52")
+      list(APPEND face_frames "${name}|${TRIPEAKS_CONTENT_WORK}/svg/cardfront${set}/${name}.svg|${shadow_size}")
+    else()
+      list(APPEND face_frames "${name}|${TRIPEAKS_CONTENT_WORK}/svg/cardfront${set}/${name}.svg|${card_size}")
+    endif()
+  endforeach()
+  tripeaks_sheet(BUNDLE cardfront${set} SHEET card${set} HALF FRAMES ${face_frames})
 endforeach()
-tripeaks_sheet(BUNDLE cardfront0 SHEET card0 HALF FRAMES ${face_frames})
 
-# Card backs: back 0, the shadow under face-down cards, and the rim a player's own
+# Card backs 0..5, the shadow under face-down cards, and the rim a player's own
 # picture is composed into.
-tripeaks_sheet(BUNDLE cardback SHEET cardback HALF FRAMES
-  "cardback0|cardback/cardback0.svg|${card_size}"
+set(TRIPEAKS_CARD_BACKS 0 1 2 3 4 5)
+set(back_frames "")
+foreach(back ${TRIPEAKS_CARD_BACKS})
+  list(APPEND back_frames "cardback${back}|cardback/cardback${back}.svg|${card_size}")
+endforeach()
+tripeaks_sheet(BUNDLE cardback SHEET cardback HALF FRAMES ${back_frames}
   "shadow|cards/shadow.svg|${shadow_size}"
   "cardbackrim|cardback/cardbackrim.svg|${card_size}")
 
-# Background 0, one sheet per orientation (each fills a screen on its own).
-tripeaks_sheet(BUNDLE bg0 SHEET bg0 FRAMES "bg0|backgrounds/bg0.svg|1080x1920")
-tripeaks_sheet(BUNDLE bg0 SHEET bg0L FRAMES "bg0L|backgrounds/bg0L.svg|1920x1080")
+# Backgrounds 0..5, each a bundle "bg<n>" with one sheet per orientation (each fills a
+# screen on its own): "bg<n>" portrait, "bg<n>L" landscape. Background 0 has its own
+# two drawings; 1..5 are templates filled in for both shapes.
+set(TRIPEAKS_BACKGROUNDS 0 1 2 3 4 5)
+set(thumb_frames "")
+set(bg_svg_dir ${TRIPEAKS_CONTENT_WORK}/svg/backgrounds)
+foreach(bg ${TRIPEAKS_BACKGROUNDS})
+  if(bg EQUAL 0)
+    set(portrait_svg backgrounds/bg0.svg)
+    set(landscape_svg backgrounds/bg0L.svg)
+  else()
+    # Light centre, vignette centre and radius in pixels, the diagonal of linear washes.
+    foreach(shape P L)
+      if(shape STREQUAL "P")
+        set(W 1080)
+        set(H 1920)
+        set(CX 540)
+        set(CY 900)
+        set(CY_LIT 820)
+        set(GX 0.3)
+      else()
+        set(W 1920)
+        set(H 1080)
+        set(CX 960)
+        set(CY 540)
+        set(CY_LIT 470)
+        set(GX 1)
+      endif()
+      set(R 1300)
+      configure_file(${PROJECT_SOURCE_DIR}/assets/art/backgrounds/bg${bg}.svg.in ${bg_svg_dir}/bg${bg}${shape}.svg @ONLY)
+    endforeach()
+    set(portrait_svg ${bg_svg_dir}/bg${bg}P.svg)
+    set(landscape_svg ${bg_svg_dir}/bg${bg}L.svg)
+  endif()
+  tripeaks_sheet(BUNDLE bg${bg} SHEET bg${bg} FRAMES "bg${bg}|${portrait_svg}|1080x1920")
+  tripeaks_sheet(BUNDLE bg${bg} SHEET bg${bg}L FRAMES "bg${bg}L|${landscape_svg}|1920x1080")
+  list(APPEND thumb_frames "thumb_bg${bg}|${portrait_svg}|180x320")
+endforeach()
+
+# The theme panel's thumbnails (bundle "themethumb", sheet "thumb"): every background
+# (portrait), every back, and the King of hearts of every face set.
+foreach(back ${TRIPEAKS_CARD_BACKS})
+  list(APPEND thumb_frames "thumb_cb${back}|cardback/cardback${back}.svg|140x220")
+endforeach()
+foreach(set ${TRIPEAKS_FACE_SETS})
+  list(APPEND thumb_frames "thumb_cf${set}|${TRIPEAKS_CONTENT_WORK}/svg/cardfront${set}/${set}_38.svg|140x220")
+endforeach()
+tripeaks_sheet(BUNDLE themethumb SHEET thumb FRAMES ${thumb_frames})
 
 # The shared interface sheet (frame names and their use: assets/Bundle/README.md).
 tripeaks_sheet(BUNDLE panelres SHEET UI FRAMES
