@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -41,9 +42,11 @@
 #include "presentation/AdaptiveController.h"
 #include "presentation/AndroidAutio.h"
 #include "presentation/LanguageManager.h"
+#include "rules/Card.h"
 #include "rules/Game.h"
 #include "rules/GameContext.h"
 #include "ui/ResoucesManager.h"
+#include "ui/UIBackgroud.h"
 #include "ui/UIManager.h"
 
 namespace tripeaks {
@@ -55,9 +58,8 @@ struct ResourceBundles {
 };
 
 namespace {
-// Built-in card backs in the card-back bundle.
-constexpr int kCardBackCount = 1;
-constexpr int kLayoutPriority = 100;
+// The built-in themes the bundles hold.
+constexpr ResoucesManager::Counts kThemeCounts{6, 6, 3};
 
 std::optional<SDL_Keycode> KeyOf(const std::string& name, Uint16& mod) {
     std::string rest = name;
@@ -100,8 +102,14 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
         [](float seconds, std::function<void()> call) {
             DelayManager::Instance().DelayCallBack(seconds, std::move(call));
         },
-        kCardBackCount);
+        kThemeCounts);
     resources->LoadCardBack();
+    // The daily calendar's marks are the theme resources' too.
+    if (engine::Bundle* panelres = library->Load("panelres")) {
+        resources->dayCGold = panelres->LoadSprite("UI", "crown_gold");
+        resources->dayCSilver = panelres->LoadSprite("UI", "crown_silver");
+        resources->dayItemC = panelres->LoadSprite("UI", "day_chosen");
+    }
 
     board = std::make_unique<Board>(engine.Prefs(), app.Options().seed);
     celebration = std::make_unique<StandInCelebration>();
@@ -148,6 +156,12 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     parts.locale.language = [lang] { return DeviceLocale::FromSystem(lang).language; };
     parts.locale.country = [lang] { return DeviceLocale::FromSystem(lang).country; };
     parts.resources = resources.get();
+    parts.addUserBackground = [this](std::shared_ptr<engine::Sprite> picture) {
+        resources->AddUserBackground(std::move(picture), INT_MAX);
+    };
+    parts.addUserCardBack = [this](std::shared_ptr<engine::Sprite> picture) {
+        resources->AddUserCardBack(std::move(picture), INT_MAX);
+    };
     parts.board = board.get();
     parts.reminder = reminder.get();
     parts.input = &app.GetDisplay().Input();
@@ -188,13 +202,25 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     controller->SetGame(game);
     ui->SetGame(game);
 
-    FitBackground();
-    // A tap on the bare table brings the bottom bar back (or hides it).
-    if (auto* picture = background->GetComponent<engine::Image>()) {
-        picture->SetRaycastTarget(true);
-        background->AddComponent<engine::Button>()->OnClick().AddListener([this] { ui->OnTableTap(); });
-    }
-    layoutToken = adaptive->AddLinser([this](int, float) { FitBackground(); }, kLayoutPriority);
+    resources->SetLayoutSource([this] { return adaptive->CurrentLayout(); });
+    resources->SetCardWidthSource([this] { return game->CardSize().x; });
+    // A tap on the bare table brings the bottom bar back (or hides it) and stops a hint.
+    backgroundView = background->AddComponent<UIBackgroud>(*resources, adaptive, [this] {
+        ui->OnTableTap();
+        game->StopHint();
+    });
+    uiBridge->SetBackgroundView(backgroundView);
+    // Face sets decoded apart from the frame loop are installed here; after a size
+    // change the sets drawn at the other sheet's size are loaded again.
+    resourcesHook = engine.AddHook(engine::FramePhase::Update, [this] { resources->Update(); });
+    layoutToken = adaptive->AddLinser(
+        [this](int, float) {
+            resources->CheckCardFrontSize([this](int index) {
+                if (index != this->data.SettingCardFront()) return;
+                for (Card* card : game->AllCards()) card->UpdateCardFrontSprite(index);
+            });
+        },
+        UIBackgroud::kLayoutPriority);
     keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
     if (app.Options().autoplay) {
         autoplay = sceneRoot->AddChild("AutoPlayer")->AddComponent<AutoPlayer>(*controller, app.Events(),
@@ -206,6 +232,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
 GameScene::~GameScene() {
     keys.reset();
     if (!engine::Engine::HasInstance()) return;
+    engine::Engine::Instance().RemoveHook(resourcesHook);
     // Components that point at the parts owned here go with the scene tree now.
     if (adaptive) adaptive->RemoveLinser(layoutToken);
     if (sceneRoot) {
@@ -215,12 +242,9 @@ GameScene::~GameScene() {
 }
 
 std::shared_ptr<engine::Sprite> GameScene::BackgroundPicture() {
-    const std::string name = "bg" + std::to_string(data.SettingBG());
-    for (const std::string& bundle : {name, std::string("bg0")}) {
-        if (!library->Load(bundle)) continue;
-        if (auto picture = library->Find(bundle)->LoadSprite(bundle)) return picture;
-    }
-    return nullptr;
+    // The own picture is read later in start-up: until then its place shows background 0.
+    const int index = data.SettingBG();
+    return resources->GetBGSprite(index >= 0 && index < resources->BuiltInBgCount() ? index : 0);
 }
 
 engine::Node* GameScene::MakeSplash() {
@@ -236,25 +260,6 @@ engine::Node* GameScene::MakeSplash() {
         picture->AddComponent<engine::Image>()->SetColor({0.05f, 0.25f, 0.15f, 1.0f});
     }
     return splash;
-}
-
-void GameScene::FitBackground() {
-    if (!background) return;
-    engine::Image* image = background->GetComponent<engine::Image>();
-    if (!image) {
-        std::shared_ptr<engine::Sprite> picture = BackgroundPicture();
-        if (!picture) return;
-        image = background->AddComponent<engine::Image>(picture);
-        image->SetRaycastTarget(false);
-    }
-    const engine::Vec2 screen = engine::Screen::Instance() ? engine::Screen::Instance()->Size()
-                                                           : engine::Vec2{1080.0f, 1920.0f};
-    const engine::Vec2 picture = image->GetSprite()->Size();
-    // Cover the screen keeping the picture's shape.
-    const float aspect = picture.x / picture.y;
-    const engine::Vec2 size = screen.x / screen.y < aspect ? engine::Vec2{aspect * screen.y, screen.y}
-                                                           : engine::Vec2{screen.x, screen.x / aspect};
-    background->SetSize(size * 1.001f);
 }
 
 void GameScene::RegisterCommands(engine::ScriptDriver& script) {

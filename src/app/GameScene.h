@@ -42,6 +42,7 @@ class GameController;
 class LanguageManager;
 class ReminderNotice;
 class ResoucesManager;
+class UIBackgroud;
 class StandInAdClient;
 class StandInAds;
 class StandInAnalytics;
@@ -72,7 +73,6 @@ public:
     AutoPlayer* Autoplay() const { return autoplay; }
 
 private:
-    void FitBackground();
     // The stored background's picture (background 0 when that one cannot be read).
     std::shared_ptr<engine::Sprite> BackgroundPicture();
     // The start-up cover: the table's background alone, over everything.
@@ -99,6 +99,7 @@ private:
     // Scene nodes (owned by the scene tree).
     engine::Node* sceneRoot = nullptr;
     engine::Node* background = nullptr;
+    UIBackgroud* backgroundView = nullptr;
     AdaptiveController* adaptive = nullptr;
     LanguageManager* language = nullptr;
     GameController* controller = nullptr;
@@ -107,6 +108,7 @@ private:
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
     int layoutToken = 0;
+    int resourcesHook = 0;
 };
 
 }  // namespace tripeaks

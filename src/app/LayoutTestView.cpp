@@ -52,7 +52,7 @@ LayoutTestView::LayoutTestView(engine::Application& app, DataManager& data, int 
     library = std::make_unique<engine::BundleLibrary>(engine::AssetFiles(app.AssetsDir()));
     bundles = std::make_unique<ResoucesManager::LibrarySource>(*library);
     // The view lives for the whole run; bundles may be unloaded at once.
-    resources = std::make_unique<ResoucesManager>(*bundles, nullptr, kCardBackCount);
+    resources = std::make_unique<ResoucesManager>(*bundles, nullptr, ResoucesManager::Counts{1, kCardBackCount, 1});
     resources->LoadCardBack();
     resources->LoadCardFront(data.SettingCardFront());
 

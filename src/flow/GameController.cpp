@@ -32,6 +32,7 @@
 #include "presentation/LanguageManager.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
+#include "ui/OwnPictures.h"
 #include "ui/ResoucesManager.h"
 
 namespace tripeaks {
@@ -425,18 +426,22 @@ void GameController::LoadUserCB() {
 
 engine::Routine GameController::LoadUserPicture(std::string name, bool background) {
     const std::filesystem::path file = path / name;
+    // The bytes are decoded only by the same checked decoder as the import (PNG or JPEG
+    // by their first bytes, at most 4096 x 4096), never by a loader that guesses.
     engine::FileRequest request = parts.files->Load("file://" + file.string());
     co_await request;
-    if (!request.Result().Ok()) {
-        engine::Log::Error("LoadImage>>>www.error:" + request.Result().error);
-    } else if (std::shared_ptr<engine::Texture> texture = engine::Texture::Load(file.string())) {
-        auto sprite = std::make_shared<engine::Sprite>(
-            texture, engine::Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+    std::string error;
+    std::shared_ptr<engine::Sprite> sprite;
+    if (!request.Result().Ok())
+        error = request.Result().error;
+    else
+        sprite = OwnPictures::FromBytes(request.Result().bytes, name, error);
+    if (!sprite) {
+        engine::Log::Error("LoadImage>>>www.error:" + error);
+    } else {
         auto& sink = background ? parts.addUserBackground : parts.addUserCardBack;
         if (sink) sink(sprite);
         else engine::Log::Info("Own picture loaded, no theme store takes it yet: " + name);
-    } else {
-        engine::Log::Error("LoadImage>>>www.error:" + file.string() + " is not a picture");
     }
     (background ? lordBgOver : lordCBOver) = true;
 }

@@ -9,6 +9,7 @@
 #include "flow/GameState.h"
 #include "platform/MyAndroidJava.h"
 #include "ui/UIAutoButton.h"
+#include "ui/UIBackgroud.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIConfirmPanel.h"
 #include "ui/UIGetCoinPanel.h"
@@ -27,8 +28,10 @@ void UIFlowBridge::OpenHintNewGame() { ui.OpenHintNewGame(); }
 void UIFlowBridge::Init() { ui.Init(); }
 
 void UIFlowBridge::SetBackground(int index) {
-    // The table background follows the theme resources, which the scene shows.
-    engine::Log::Info("Background " + std::to_string(index));
+    if (background)
+        background->SetBackground(index);
+    else
+        engine::Log::Error("No table background to show background " + std::to_string(index));
 }
 
 void UIFlowBridge::OpenPanel(std::string_view kind) {

@@ -16,6 +16,7 @@ namespace tripeaks {
 class DailyScreen;
 class DataManager;
 class GameController;
+class UIBackgroud;
 class UIManager;
 
 class UIFlowBridge final : public IFlowPanels, public IFlowHud, public IUIGameHost {
@@ -25,6 +26,8 @@ public:
     void SetController(GameController* c) { controller = c; }
     // The daily screen (the back key closes it), given once it exists.
     void SetDaily(DailyScreen* d) { daily = d; }
+    // The table background the flow's SetBackground shows, given once it exists.
+    void SetBackgroundView(UIBackgroud* b) { background = b; }
 
     // --- IGamePanels / IFlowPanels ---
     bool WhetherWindowDisplay() const override;
@@ -75,6 +78,7 @@ private:
     DataManager& data;
     GameController* controller = nullptr;
     DailyScreen* daily = nullptr;
+    UIBackgroud* background = nullptr;
 };
 
 }  // namespace tripeaks

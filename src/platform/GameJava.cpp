@@ -49,14 +49,14 @@ std::optional<std::string> GameJava::FileNameFor(const std::string& saveName) {
 }
 
 void GameJava::OpenCam(const std::string& callBack, const std::string& gameObject, const std::string& saveName,
-                       int /*width*/, int /*height*/) {
+                       int width, int height) {
     std::optional<std::string> fileName = FileNameFor(saveName);
     if (!fileName) {
         engine::Log::Error("OpenCam: not a save name: " + saveName);
         return;
     }
     if (leaving_) leaving_();
-    pending_ = Pick{callBack, gameObject, *fileName};
+    pending_ = Pick{callBack, gameObject, *fileName, width, height};
     std::vector<ChooserProgram> programs =
         activity.choosers.empty() ? PictureChooser::DefaultPrograms(Translate(ChooserTitle)) : activity.choosers;
     chooser_ = std::make_unique<PictureChooser>(std::move(programs));
@@ -93,7 +93,7 @@ bool GameJava::AcceptPicture(const std::string& path) {
     if (!pending_) return false;
     Pick pick = *pending_;
     pending_.reset();
-    PictureImportResult result = PictureImport::FromFile(path, UserFilesDir() / pick.fileName);
+    PictureImportResult result = PictureImport::FromFile(path, UserFilesDir() / pick.fileName, pick.width, pick.height);
     if (!result.Ok()) {
         engine::Log::Error(result.error);
         ShowToastMessage(Translate(result.status == PictureImportStatus::TooLarge ? TooLargeText : NotUsableText));

@@ -28,7 +28,7 @@ public:
 
     // Lets the player pick a picture for `saveName`; later calls `callBack` on the
     // object named `gameObject`. `width` and `height` are the size the game will show
-    // it at (the desktop keeps the picture as picked and leaves fitting to the game).
+    // it at: the picture is cropped at its centre to that shape and scaled down to it.
     void OpenCam(const std::string& callBack, const std::string& gameObject, const std::string& saveName, int width,
                  int height);
     // The system's auto-rotate switch: a desktop window may always turn.
@@ -60,6 +60,8 @@ private:
         std::string callBack;
         std::string gameObject;
         std::string fileName;
+        int width = 0;   // the shape and largest size asked for; 0 keeps the picture's own
+        int height = 0;
     };
 
     void WaitForDrop();

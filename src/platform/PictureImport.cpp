@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
@@ -81,32 +82,106 @@ bool PictureImport::ReadSize(std::string_view bytes, PictureKind kind, int& widt
     return false;
 }
 
-PictureImportResult PictureImport::FromBytes(std::string_view bytes, const std::filesystem::path& target) {
+SDL_Surface* PictureImport::Decode(std::string_view bytes, PictureImportResult& result) {
+    auto fail = [&result](PictureImportStatus status, std::string error) -> SDL_Surface* {
+        result = Fail(status, std::move(error));
+        return nullptr;
+    };
     PictureKind kind = Sniff(bytes);
-    if (kind == PictureKind::Unknown) return Fail(PictureImportStatus::NotAPicture, "Picture import: not a PNG or JPEG file");
+    if (kind == PictureKind::Unknown) return fail(PictureImportStatus::NotAPicture, "Picture import: not a PNG or JPEG file");
     int width = 0, height = 0;
     if (!ReadSize(bytes, kind, width, height))
-        return Fail(PictureImportStatus::NotAPicture, "Picture import: the picture's header is broken");
+        return fail(PictureImportStatus::NotAPicture, "Picture import: the picture's header is broken");
     if (width > MaxSide || height > MaxSide)
-        return Fail(PictureImportStatus::TooLarge, "Picture import: " + std::to_string(width) + "x" +
+        return fail(PictureImportStatus::TooLarge, "Picture import: " + std::to_string(width) + "x" +
                                                        std::to_string(height) + " is larger than " +
                                                        std::to_string(MaxSide) + "x" + std::to_string(MaxSide));
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
-        return Fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
+        return fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = nullptr;
     if (source) {
         decoded = kind == PictureKind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
         SDL_RWclose(source);
     }
-    if (!decoded) return Fail(PictureImportStatus::Broken, std::string("Picture import: the picture does not decode: ") + IMG_GetError());
+    if (!decoded)
+        return fail(PictureImportStatus::Broken, std::string("Picture import: the picture does not decode: ") + IMG_GetError());
     if (decoded->w != width || decoded->h != height) {
         SDL_FreeSurface(decoded);
-        return Fail(PictureImportStatus::Broken, "Picture import: the picture does not match its header");
+        return fail(PictureImportStatus::Broken, "Picture import: the picture does not match its header");
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
-    if (!rgba) return Fail(PictureImportStatus::Broken, std::string("Picture import: ") + SDL_GetError());
+    if (!rgba) return fail(PictureImportStatus::Broken, std::string("Picture import: ") + SDL_GetError());
+    result = PictureImportResult{};
+    result.status = PictureImportStatus::Ok;
+    result.width = width;
+    result.height = height;
+    return rgba;
+}
+
+SDL_Surface* PictureImport::DecodeFile(const std::filesystem::path& file, PictureImportResult& result) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        result = Fail(PictureImportStatus::Unreadable, "Picture import: not a file: " + file.string());
+        return nullptr;
+    }
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        result = Fail(PictureImportStatus::Unreadable, "Picture import: cannot read " + file.string());
+        return nullptr;
+    }
+    if (size > MaxFileBytes) {
+        result = Fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
+        return nullptr;
+    }
+    engine::FileResult read = engine::AssetFiles::ReadPath(file.string());
+    if (!read.Ok()) {
+        result = Fail(PictureImportStatus::Unreadable, "Picture import: cannot read " + file.string());
+        return nullptr;
+    }
+    return Decode(read.bytes, result);
+}
+
+SDL_Surface* PictureImport::CropToShape(SDL_Surface* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return rgba;
+    // The largest centred part of the picture with the asked shape.
+    SDL_Rect crop{0, 0, rgba->w, rgba->h};
+    if (static_cast<long long>(rgba->w) * height > static_cast<long long>(rgba->h) * width) {
+        crop.w = std::max(1, static_cast<int>(static_cast<long long>(rgba->h) * width / height));
+        crop.x = (rgba->w - crop.w) / 2;
+    } else {
+        crop.h = std::max(1, static_cast<int>(static_cast<long long>(rgba->w) * height / width));
+        crop.y = (rgba->h - crop.h) / 2;
+    }
+    // Scaled down to the asked size, never up: a small picture keeps its pixels.
+    int outW = crop.w, outH = crop.h;
+    if (crop.w > width) {
+        outW = width;
+        outH = height;
+    }
+    if (crop.x == 0 && crop.y == 0 && outW == rgba->w && outH == rgba->h) return rgba;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+        bool ok = outW == crop.w && outH == crop.h ? SDL_BlitSurface(rgba, &crop, out, nullptr) == 0
+                                                   : SDL_SoftStretchLinear(rgba, &crop, out, nullptr) == 0;
+        if (!ok) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+PictureImportResult PictureImport::Store(SDL_Surface* rgba, PictureImportResult result,
+                                         const std::filesystem::path& target, int width, int height) {
+    if (!rgba) return result;
+    // A straight copy: blending a transparent picture onto nothing would darken it.
+    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+    rgba = CropToShape(rgba, width, height);
+    if (!rgba) return Fail(PictureImportStatus::Broken, "Picture import: out of memory while fitting the picture");
+    const int storedW = rgba->w, storedH = rgba->h;
 
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
@@ -119,23 +194,23 @@ PictureImportResult PictureImport::FromBytes(std::string_view bytes, const std::
         std::filesystem::remove(temporary, ec);
         return Fail(PictureImportStatus::WriteFailed, "Picture import: could not write " + target.string());
     }
-    PictureImportResult result;
-    result.status = PictureImportStatus::Ok;
-    result.width = width;
-    result.height = height;
+    result.width = storedW;
+    result.height = storedH;
     return result;
 }
 
-PictureImportResult PictureImport::FromFile(const std::filesystem::path& picked, const std::filesystem::path& target) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(picked, ec))
-        return Fail(PictureImportStatus::Unreadable, "Picture import: not a file: " + picked.string());
-    std::uintmax_t size = std::filesystem::file_size(picked, ec);
-    if (ec) return Fail(PictureImportStatus::Unreadable, "Picture import: cannot read " + picked.string());
-    if (size > MaxFileBytes) return Fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
-    engine::FileResult file = engine::AssetFiles::ReadPath(picked.string());
-    if (!file.Ok()) return Fail(PictureImportStatus::Unreadable, "Picture import: cannot read " + picked.string());
-    return FromBytes(file.bytes, target);
+PictureImportResult PictureImport::FromBytes(std::string_view bytes, const std::filesystem::path& target, int width,
+                                             int height) {
+    PictureImportResult result;
+    SDL_Surface* rgba = Decode(bytes, result);
+    return Store(rgba, result, target, width, height);
+}
+
+PictureImportResult PictureImport::FromFile(const std::filesystem::path& picked, const std::filesystem::path& target,
+                                            int width, int height) {
+    PictureImportResult result;
+    SDL_Surface* rgba = DecodeFile(picked, result);
+    return Store(rgba, result, target, width, height);
 }
 
 }  // namespace tripeaks

@@ -6,11 +6,19 @@
 // (never a loader that guesses among every format it knows). What is accepted is
 // written again as PNG under the fixed file name, through a temporary file and a
 // rename, so a failed import leaves the previous picture as it was. Nothing is written
-// for a refused file.
+// for a refused file. An import that names a size is centre-cropped to that shape
+// and scaled down to it, as a phone's crop step does, so a wide photo becomes a
+// well-proportioned tall background instead of a squeezed one.
+//
+// The same checked decoder reads the stored pictures back at start-up (Decode,
+// DecodeFile): no stored file ever reaches a loader that guesses its format.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+struct SDL_Surface;
 
 namespace tripeaks {
 
@@ -42,10 +50,29 @@ public:
     static PictureKind Sniff(std::string_view bytes);
     // Width and height from the header alone; false when the header is broken.
     static bool ReadSize(std::string_view bytes, PictureKind kind, int& width, int& height);
-    // Checks, decodes and re-encodes `bytes` as PNG at `target`.
-    static PictureImportResult FromBytes(std::string_view bytes, const std::filesystem::path& target);
+    // Checks and decodes `bytes` into a new RGBA32 surface (the caller frees it); null
+    // with `result` telling why when the bytes are refused. On success `result` holds
+    // the size.
+    static SDL_Surface* Decode(std::string_view bytes, PictureImportResult& result);
+    // Reads a file (size-checked first) and decodes it as Decode does.
+    static SDL_Surface* DecodeFile(const std::filesystem::path& file, PictureImportResult& result);
+    // Crops `rgba` at its centre to the shape width x height and scales it down to that
+    // size when it is larger (never up). Takes `rgba` and returns the new surface (the
+    // same one when nothing changes, null when memory runs out). A size at or below 0
+    // leaves the picture as it is.
+    static SDL_Surface* CropToShape(SDL_Surface* rgba, int width, int height);
+    // Checks, decodes, fits to `width` x `height` (see CropToShape; 0 keeps the
+    // picture's own size) and re-encodes `bytes` as PNG at `target`.
+    static PictureImportResult FromBytes(std::string_view bytes, const std::filesystem::path& target, int width = 0,
+                                         int height = 0);
     // Reads the picked file (size-checked first) and imports it as FromBytes does.
-    static PictureImportResult FromFile(const std::filesystem::path& picked, const std::filesystem::path& target);
+    static PictureImportResult FromFile(const std::filesystem::path& picked, const std::filesystem::path& target,
+                                        int width = 0, int height = 0);
+
+private:
+    // Fits a decoded picture (taken; null passes `result` through) and writes it.
+    static PictureImportResult Store(SDL_Surface* rgba, PictureImportResult result, const std::filesystem::path& target,
+                                     int width, int height);
 };
 
 }  // namespace tripeaks

@@ -36,6 +36,9 @@ public:
         return std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 10, 10}, engine::Vec2{0.5f, 0.5f},
                                                 engine::SpriteBorder{}, bundle + "/" + sheet + "/" + frame);
     }
+    bool HasPicture(const std::string& bundle, const std::string& frame) override {
+        return loaded.count(bundle) && !missing.count(frame);
+    }
     void Unload(const std::string& bundle) override {
         unloads.push_back(bundle);
         loaded.erase(bundle);
@@ -59,7 +62,8 @@ protected:
 
     FakeBundles bundles;
     std::vector<Scheduled> scheduled;
-    ResoucesManager res{bundles, [this](float s, std::function<void()> call) { scheduled.push_back({s, std::move(call)}); }, 3};
+    ResoucesManager res{bundles, [this](float s, std::function<void()> call) { scheduled.push_back({s, std::move(call)}); },
+                        ResoucesManager::Counts{1, 3, 5}};
 };
 
 TEST_F(ResoucesManagerTest, AFaceSetIsLoadedOnceAndItsBundleUnloadedThreeSecondsLater) {
@@ -136,7 +140,8 @@ TEST(ResoucesManagerLater, AnUnloadDueAfterTheStoreIsGoneIsDropped) {
     FakeBundles bundles;
     std::vector<std::function<void()>> later;
     {
-        ResoucesManager res(bundles, [&](float, std::function<void()> call) { later.push_back(std::move(call)); }, 1);
+        ResoucesManager res(bundles, [&](float, std::function<void()> call) { later.push_back(std::move(call)); },
+                            ResoucesManager::Counts{});
         res.LoadCardFront(0);
         res.LoadCardBack();
         res.UnloadCardBackBundle();
@@ -164,7 +169,7 @@ TEST(ResoucesManagerBundles, TheBuiltCardBundlesHoldEveryPictureTheStoreTakes) {
     engine::BundleLibrary library{engine::AssetFiles(assets)};
     ResoucesManager::LibrarySource source(library);
     testsupport::LogCapture log;
-    ResoucesManager res(source, nullptr, 1);
+    ResoucesManager res(source, nullptr, ResoucesManager::Counts{});
     res.LoadCardBack();
     res.LoadCardFront(0);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();

@@ -50,13 +50,17 @@ public:
     // The bytes of a font or plain file listed in the manifest.
     FileResult LoadFile(std::string_view file) const;
 
+    // The streaming-assets folder and the path of one of the bundle's files in it
+    // (for readers that work apart from the bundle, such as SheetDecode).
+    const AssetFiles& Assets() const { return assets_; }
+    std::string FilePath(std::string_view file) const { return "Bundle/" + name_ + "/" + std::string(file); }
+
     // Drops the caches; what was handed out stays usable. Later loads from an
     // unloaded bundle fail with an error line.
     void Unload();
 
 private:
     Bundle(const AssetFiles& assets, std::string name, BundleManifest manifest);
-    std::string FilePath(std::string_view file) const { return "Bundle/" + name_ + "/" + std::string(file); }
     bool CheckLoaded(std::string_view what) const;
     // The frame names of a sheet without decoding its atlas (cached).
     const std::map<std::string, SheetFrame, std::less<>>* FrameList(const BundleManifest::Sheet& sheet) const;

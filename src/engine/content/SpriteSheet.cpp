@@ -106,12 +106,7 @@ std::optional<std::map<std::string, SheetFrame, std::less<>>> SpriteSheet::Parse
     return frames;
 }
 
-std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, std::string_view framesJson,
-                                                 const std::string& pngBytes, float scale, std::string& error) {
-    std::string imageFile;
-    int width = 0, height = 0;
-    auto frames = ParseFrames(framesJson, imageFile, width, height, error);
-    if (!frames) return nullptr;
+SDL_Surface* SpriteSheet::DecodeAtlas(const std::string& pngBytes, int width, int height, std::string& error) {
     static constexpr unsigned char PngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (pngBytes.size() < 8 || std::memcmp(pngBytes.data(), PngMagic, 8) != 0) {
         error = "the atlas is not a PNG picture";
@@ -130,7 +125,17 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, std::string_v
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = Texture::FromSurface(surface, name);
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) error = "the atlas could not be converted";
+    return rgba;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Assemble(std::string name,
+                                                   const std::map<std::string, SheetFrame, std::less<>>& frames,
+                                                   SDL_Surface* atlas, float scale, std::string& error) {
+    std::shared_ptr<Texture> texture = Texture::FromSurface(atlas, name);
     if (!texture) {
         error = "the atlas could not be converted";
         return nullptr;
@@ -139,9 +144,20 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, std::string_v
     sheet->name_ = std::move(name);
     sheet->scale_ = scale > 0 ? scale : 1;
     sheet->texture_ = texture;
-    for (const auto& [frameName, frame] : *frames)
+    for (const auto& [frameName, frame] : frames)
         sheet->frames_.emplace(frameName, std::make_shared<Sprite>(texture, frame.rect, frame.pivot, frame.border, frameName));
     return sheet;
+}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Create(std::string name, std::string_view framesJson,
+                                                 const std::string& pngBytes, float scale, std::string& error) {
+    std::string imageFile;
+    int width = 0, height = 0;
+    auto frames = ParseFrames(framesJson, imageFile, width, height, error);
+    if (!frames) return nullptr;
+    SDL_Surface* atlas = DecodeAtlas(pngBytes, width, height, error);
+    if (!atlas) return nullptr;
+    return Assemble(std::move(name), *frames, atlas, scale, error);
 }
 
 std::shared_ptr<Sprite> SpriteSheet::Frame(std::string_view name) const {

@@ -35,6 +35,13 @@ public:
     // the list or the picture is bad or a frame lies outside the picture.
     static std::shared_ptr<SpriteSheet> Create(std::string name, std::string_view framesJson,
                                                const std::string& pngBytes, float scale, std::string& error);
+    // The two halves of Create, so the slow one can run on a worker thread:
+    // DecodeAtlas decodes the PNG into a new RGBA32 surface of the expected size (safe
+    // on any thread; null with `error` set); Assemble (main thread) cuts the frames
+    // and takes the surface.
+    static SDL_Surface* DecodeAtlas(const std::string& pngBytes, int width, int height, std::string& error);
+    static std::shared_ptr<SpriteSheet> Assemble(std::string name, const std::map<std::string, SheetFrame, std::less<>>& frames,
+                                                 SDL_Surface* atlas, float scale, std::string& error);
 
     const std::string& Name() const { return name_; }
     // Pixels of this sheet per pixel of the full-size art (0.5 for a "@half" sheet).
