@@ -210,17 +210,16 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
         game->StopHint();
     });
     uiBridge->SetBackgroundView(backgroundView);
-    // Face sets decoded apart from the frame loop are installed here; after a size
-    // change the sets drawn at the other sheet's size are loaded again.
-    resourcesHook = engine.AddHook(engine::FramePhase::Update, [this] { resources->Update(); });
-    layoutToken = adaptive->AddLinser(
-        [this](int, float) {
-            resources->CheckCardFrontSize([this](int index) {
-                if (index != this->data.SettingCardFront()) return;
-                for (Card* card : game->AllCards()) card->UpdateCardFrontSprite(index);
-            });
-        },
-        UIBackgroud::kLayoutPriority);
+    // Face sets decoded apart from the frame loop are installed here, and sets drawn
+    // at the other sheet's size since the cards were last sized are loaded again (the
+    // start-up loads the stored set before the first layout gives the cards a size).
+    resourcesHook = engine.AddHook(engine::FramePhase::Update, [this] {
+        resources->Update();
+        resources->CheckCardFrontSize([this](int index) {
+            if (index != this->data.SettingCardFront()) return;
+            for (Card* card : game->AllCards()) card->UpdateCardFrontSprite(index);
+        });
+    });
     keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
     if (app.Options().autoplay) {
         autoplay = sceneRoot->AddChild("AutoPlayer")->AddComponent<AutoPlayer>(*controller, app.Events(),
@@ -234,7 +233,6 @@ GameScene::~GameScene() {
     if (!engine::Engine::HasInstance()) return;
     engine::Engine::Instance().RemoveHook(resourcesHook);
     // Components that point at the parts owned here go with the scene tree now.
-    if (adaptive) adaptive->RemoveLinser(layoutToken);
     if (sceneRoot) {
         sceneRoot->Destroy();
         engine::Engine::Instance().GetScene().FlushDestroyed();

@@ -69,6 +69,9 @@ public:
     // The panel manager and the stand-in ad client.
     UIManager& UI() const { return *ui; }
     StandInAdClient& AdClient() const { return *adClient; }
+    // The theme resources and the table background.
+    ResoucesManager& Resources() const { return *resources; }
+    UIBackgroud& Background() const { return *backgroundView; }
     // The autoplayer, present with --autoplay.
     AutoPlayer* Autoplay() const { return autoplay; }
 
@@ -107,7 +110,6 @@ private:
     StandInAdClient* adClient = nullptr;
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
-    int layoutToken = 0;
     int resourcesHook = 0;
 };
 

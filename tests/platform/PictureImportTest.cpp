@@ -124,3 +124,44 @@ TEST_F(PictureImportTest, APickedFolderOrMissingFileIsUnreadable) {
 }
 
 }  // namespace
+
+// The asked size (the background's 1080 x 1920, say) is a shape and a largest size: a
+// wide photo keeps its middle at that shape, and a large one is scaled down to it.
+TEST_F(PictureImportTest, AnImportThatAsksForASizeIsCroppedAtTheCentreAndScaledDownToIt) {
+    // Left third red, middle third green, right third blue.
+    std::filesystem::path picked = temp.Path() / "wide.png";
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 300, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect thirds[3] = {{0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}};
+    SDL_FillRect(wide, &thirds[0], SDL_MapRGBA(wide->format, 255, 0, 0, 255));
+    SDL_FillRect(wide, &thirds[1], SDL_MapRGBA(wide->format, 0, 255, 0, 255));
+    SDL_FillRect(wide, &thirds[2], SDL_MapRGBA(wide->format, 0, 0, 255, 255));
+    IMG_SavePNG(wide, picked.string().c_str());
+    SDL_FreeSurface(wide);
+    struct Case {
+        int askW, askH, storedW, storedH;
+    };
+    // Tall and smaller than the crop: scaled down. Tall and larger: cropped only,
+    // never enlarged. No size: kept whole.
+    for (const Case& c : {Case{27, 48, 27, 48}, Case{540, 960, 56, 100}, Case{0, 0, 300, 100}}) {
+        auto result = PictureImport::FromFile(picked, Target(), c.askW, c.askH);
+        ASSERT_TRUE(result.Ok()) << result.error;
+        EXPECT_EQ(result.width, c.storedW);
+        EXPECT_EQ(result.height, c.storedH);
+        SDL_Surface* stored = IMG_Load(Target().string().c_str());
+        ASSERT_TRUE(stored);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(stored, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(stored);
+        ASSERT_EQ(rgba->w, c.storedW);
+        ASSERT_EQ(rgba->h, c.storedH);
+        const auto* centre = static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+        EXPECT_EQ(centre[1], 255) << c.askW;  // the middle is green
+        if (c.askW > 0) {
+            // Nothing of the red or blue thirds survives the crop.
+            const auto* left = static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch;
+            const auto* right = left + (rgba->w - 1) * 4;
+            EXPECT_LT(left[0], 128) << c.askW;
+            EXPECT_LT(right[2], 128) << c.askW;
+        }
+        SDL_FreeSurface(rgba);
+    }
+}
