@@ -24,7 +24,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // Game-level options: name -> takes a value.
 const std::set<std::string>& ExtraWithValue() {
-    static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads"};
+    static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads", "--gallery-set"};
     return names;
 }
 const std::set<std::string>& ExtraFlags() {
@@ -121,7 +121,8 @@ std::string LaunchOptionsHelp() {
            "  --lang CODE         device language, for example de or zh-TW\n"
            "  --seed N            seed of the random sources\n"
            "  --layout-test K     developer view: a fixed deal on layout K (0..3)\n"
-           "  --gallery           developer view: every card face and back\n"
+           "  --gallery           developer view: every background, card back and face set\n"
+           "  --gallery-set N     developer view: face set N at full and half size\n"
            "  --board-tool        developer view: the deal generator\n"
            "  --board-viewer FILE developer view: the winning lines of a deal file\n"
            "  --geo-url URL       region look-up address (default: none)\n"
