@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltContent.h"
 #include "LogCapture.h"
 #include "engine/content/BundleLibrary.h"
 #include "engine/render/Sprite.h"
@@ -253,8 +254,7 @@ TEST_F(ThemeResourcesTest, TheDailyMarksAreTheStoresOwn) {
 // every face set complete at both sizes, decoded apart from the frame loop.
 TEST(ThemeBundlesBuilt, EveryBackgroundBackAndFaceSetIsCompleteAtFullAndHalfSize) {
     const std::filesystem::path assets = std::filesystem::path(TRIPEAKS_BINARY_DIR) / "assets";
-    if (!std::filesystem::exists(assets / "Bundle" / "cardfront2" / "manifest.json"))
-        GTEST_SKIP() << "the content has not been built into " << assets;
+    TRIPEAKS_REQUIRE_BUILT(assets / "Bundle" / "cardfront2" / "manifest.json");
     engine::BundleLibrary library{engine::AssetFiles(assets)};
     ResoucesManager::LibrarySource source(library);
     testsupport::LogCapture log;
