@@ -212,13 +212,11 @@ float GameAdManager::GetBannerHeight() const {
     return loaded && CanShowAD() ? configclient->SuggestBannerAdHeight() : 0;
 }
 
-void GameAdManager::SetBottom(engine::Node* bottom) {
-    Bottom = bottom;
-    if (Bottom) bottomBaseY_ = Bottom->AnchoredPosition().y;
-    UpdateBottomPos();
-}
-
 void GameAdManager::UpdateBottomPos() {
+    if (engine::Node* bottom = bottomSource_ ? bottomSource_() : nullptr; bottom != Bottom) {
+        Bottom = bottom;
+        if (Bottom) bottomBaseY_ = Bottom->AnchoredPosition().y;
+    }
     if (Bottom) {
         float raise = 0;
         const engine::Screen* screen = engine::Screen::Instance();

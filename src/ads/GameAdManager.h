@@ -45,7 +45,8 @@ public:
     void SetMonotonicClock(std::function<double()> now) { now_ = std::move(now); }
     // The bottom bar raised to make room for the banner, and the overlay shown while a
     // come-back interstitial loads. Both optional.
-    void SetBottom(engine::Node* bottom);
+    // The bar is asked for at each placement (the panels build it during start-up).
+    void SetBottomSource(std::function<engine::Node*()> bottom) { bottomSource_ = std::move(bottom); }
     void SetLoadingOverlay(std::function<void(bool)> show) { loading = std::move(show); }
     // Called when a rewarded video starts (the coin counter hides its video badge).
     void SetRewardShownListener(std::function<void()> listener) { rewardShown_ = std::move(listener); }
@@ -111,6 +112,7 @@ private:
     std::function<void()> FinishCallBack, DismissVCallBack, rewardShown_;
     std::function<void(bool)> loading;
     int loadingSerial_ = 0;
+    std::function<engine::Node*()> bottomSource_;
     engine::Node* Bottom = nullptr;
     float bottomBaseY_ = 0;
 };

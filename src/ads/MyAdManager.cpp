@@ -12,7 +12,9 @@
 namespace tripeaks {
 
 MyAdManager::MyAdManager(ConfigUtilityClient& client, engine::PrefStore& store)
-    : configclient(&client), store_(&store) {}
+    : configclient(&client), store_(&store) {
+    if (auto* object = dynamic_cast<engine::Object*>(&client)) clientAlive_ = object->Handle();
+}
 
 MyAdManager::~MyAdManager() = default;
 
@@ -59,7 +61,9 @@ void MyAdManager::Ready() {
     OnClientReady();
 }
 
-void MyAdManager::OnDestroy() { configclient->CleanUp(); }
+void MyAdManager::OnDestroy() {
+    if (!clientAlive_ || clientAlive_->IsAlive()) configclient->CleanUp();
+}
 
 void MyAdManager::ApplyBanner() {
     configclient->SetBannerVisibility(WantsBanner(orientation) && BannerLoaded(orientation) && notLogicShow);

@@ -8,11 +8,13 @@
 // Derived classes add placement rules through the hooks.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/ConfigUtilityClient.h"
 #include "ads/LocalADData.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 
@@ -27,7 +29,8 @@ public:
     static constexpr const char* LOCALADCACHED = "LOCALADCACHED";
     static constexpr float BannerCheckSeconds = 5.0f;
 
-    // Both must outlive the component.
+    // The store must outlive the component; a client that is a scene object may go
+    // first (at the scene's end), and is then left alone.
     MyAdManager(ConfigUtilityClient& client, engine::PrefStore& store);
     ~MyAdManager() override;
 
@@ -103,6 +106,8 @@ private:
     engine::Routine BannerCheck();
     engine::Routine WaitNet(std::function<void()> callback);
 
+    // Set when the client is a scene object: its liveness.
+    std::optional<engine::ObjectHandle> clientAlive_;
     std::function<bool()> online_;
     std::function<bool()> landscape_;
     engine::RoutineHandle cheackCo;

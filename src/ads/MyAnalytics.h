@@ -42,6 +42,7 @@ public:
     MyAnalytics(IAnalyticsService& service, const engine::Time& time);
 
     void AttachData(DataManager& data) { data_ = &data; }
+    IAnalyticsService& Service() const { return *service_; }
     void AttachAttribution(IAttributionService* attribution) { attribution_ = attribution; }
     // Where "landscape" and the built-in theme counts come from (the own picture's
     // number is the built-in count). Without them: portrait, six of each.

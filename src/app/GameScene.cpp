@@ -7,6 +7,9 @@
 #include <map>
 #include <optional>
 
+#include "ads/GameAdManager.h"
+#include "ads/MyAnalytics.h"
+#include "app/AdServices.h"
 #include "daily/DailyData.h"
 #include "daily/DailyScreen.h"
 #include "data/DataManager.h"
@@ -31,7 +34,6 @@
 #include "flow/CardSound.h"
 #include "flow/DesktopKeys.h"
 #include "flow/FlowDailyRecord.h"
-#include "ads/StandInAdClient.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
 #include "flow/ReminderNotice.h"
@@ -77,7 +79,8 @@ std::optional<SDL_Keycode> KeyOf(const std::string& name, Uint16& mod) {
 }
 }  // namespace
 
-GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& random) : app(app), data(data) {
+GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& random, MyAnalytics& analytics)
+    : app(app), data(data) {
     engine::Engine& engine = app.GetEngine();
     engine::Node& root = engine.GetScene().Root();
     const std::string assets = app.AssetsDir().string();
@@ -116,8 +119,6 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     // The daily record's "today" is the engine clock's local date (tests fix it).
     dailyData = std::make_unique<DailyData>(data, [&engine] { return DailyData::LocalDate(engine.GetTime().Now()); });
     daily = std::make_unique<FlowDailyRecord>(*dailyData);
-    ads = std::make_unique<StandInAds>();
-    analytics = std::make_unique<StandInAnalytics>();
     reminder = std::make_unique<ReminderNotice>(app.DataDir());
     sound = std::make_unique<CardSound>();
 
@@ -128,12 +129,26 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     adaptive = uiNode->AddComponent<AdaptiveController>();
     // The panels and the bars over the table, and the ad client above everything.
     engine::Node* uiManagerNode = uiNode->AddChild("UIManager");
-    adClient = uiNode->AddChild("AdClient")->AddComponent<StandInAdClient>(
-        StandInAdClient::ModeFromOption(app.Options().Extra("--ads").value_or("")));
+    AdServices::Parts adParts;
+    adParts.app = &app;
+    adParts.data = &data;
+    adParts.analytics = &analytics;
+    adParts.adaptive = adaptive;
+    adParts.uiNode = uiNode;
+    adParts.sceneRoot = sceneRoot;
+    adParts.mayAsk = !app.Options().autoplay && app.Options().script.empty();
+    adParts.tableReady = [this] {
+        return controller && controller->CurrentStateId() == static_cast<int>(GameState::Player);
+    };
+    ads = std::make_unique<AdServices>(std::move(adParts));
+    analytics.SetLandscapeSource([] {
+        const engine::Screen* screen = engine::Screen::Instance();
+        return screen && screen->Size().x > screen->Size().y;
+    });
     UIManager::Parts uiParts;
     uiParts.library = library.get();
     uiParts.data = &data;
-    uiParts.ads = adClient;
+    uiParts.ads = &ads->Ads();
     uiParts.adaptive = adaptive;
     uiParts.language = language;
     uiParts.input = &app.GetDisplay().Input();
@@ -141,6 +156,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     ui = uiManagerNode->AddComponent<UIManager>(uiParts);
     uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
     ui->SetHost(uiBridge.get());
+    ads->Attach(*ui);
 
     GameController::Parts parts;
     parts.flow.data = &data;
@@ -150,7 +166,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     parts.flow.celebration = celebration.get();
     parts.flow.daily = daily.get();
     parts.flow.ads = ads.get();
-    parts.flow.analytics = analytics.get();
+    parts.flow.analytics = ads.get();
     parts.language = language;
     const std::string lang = app.Options().lang;
     parts.locale.language = [lang] { return DeviceLocale::FromSystem(lang).language; };
@@ -188,7 +204,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     context.data = &data;
     context.panels = uiBridge.get();
     context.hud = uiBridge.get();
-    context.analytics = analytics.get();
+    context.analytics = &analytics;
     context.deals = deals.get();
     context.controller = controller;
     context.adaptive = adaptive;

@@ -3,8 +3,8 @@
 // its 52 cards, the table background, the interface root with the adaptive layout, the
 // panel manager with its bars (joined to the flow by UIFlowBridge), the daily record
 // and screen, the sound effects, the localisation, the theme pictures, the deal
-// library, the desktop keys, and the stand-ins of the parts still to come (the win
-// celebration, the ad policy, the analytics; see flow/StandInServices.h). A new part is
+// library, the desktop keys, the ads and analytics (app/AdServices.h), and the
+// stand-in of the part still to come (the win celebration; see flow/StandInServices.h). A new part is
 // made and wired here. Built once on a running application (window or headless) and
 // alive for the run; the start-up state begins on the first frame. With autoplay it
 // also plays the first game to its end.
@@ -27,6 +27,7 @@ class ScriptDriver;
 
 namespace tripeaks {
 
+class AdServices;
 class AdaptiveController;
 class AutoPlayer;
 class Board;
@@ -42,19 +43,17 @@ class GameController;
 class LanguageManager;
 class ReminderNotice;
 class ResoucesManager;
+class MyAnalytics;
 class UIBackgroud;
-class StandInAdClient;
-class StandInAds;
-class StandInAnalytics;
 class StandInCelebration;
 class UIFlowBridge;
 class UIManager;
 
 class GameScene {
 public:
-    // Builds the scene on `app` over the player data `data` and the run's random source
-    // (both must outlive the scene).
-    GameScene(engine::Application& app, DataManager& data, std::mt19937& random);
+    // Builds the scene on `app` over the player data `data`, the run's random source and
+    // the analytics reporter (all must outlive the scene).
+    GameScene(engine::Application& app, DataManager& data, std::mt19937& random, MyAnalytics& analytics);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
@@ -64,11 +63,9 @@ public:
 
     GameController& Controller() const { return *controller; }
     Game& GetGame() const { return *game; }
-    // The ad policy's stand-in (tests hold a deal as an interstitial would).
-    StandInAds& Ads() const { return *ads; }
-    // The panel manager and the stand-in ad client.
+    // The ads and analytics side of the scene.
+    AdServices& Ads() const { return *ads; }
     UIManager& UI() const { return *ui; }
-    StandInAdClient& AdClient() const { return *adClient; }
     // The theme resources and the table background.
     ResoucesManager& Resources() const { return *resources; }
     UIBackgroud& Background() const { return *backgroundView; }
@@ -93,8 +90,7 @@ private:
     std::unique_ptr<DailyData> dailyData;
     std::unique_ptr<FlowDailyRecord> daily;
     std::unique_ptr<DailyScreen> dailyScreen;
-    std::unique_ptr<StandInAds> ads;
-    std::unique_ptr<StandInAnalytics> analytics;
+    std::unique_ptr<AdServices> ads;
     std::unique_ptr<ReminderNotice> reminder;
     std::unique_ptr<CardSound> sound;
     std::unique_ptr<BoardDeals> deals;
@@ -107,7 +103,6 @@ private:
     LanguageManager* language = nullptr;
     GameController* controller = nullptr;
     UIManager* ui = nullptr;
-    StandInAdClient* adClient = nullptr;
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
     int resourcesHook = 0;

@@ -16,10 +16,16 @@ std::mt19937 SeededRandom(const engine::LaunchOptions& options) {
 
 }  // namespace
 
-PlayerServices::PlayerServices(engine::Application& app) : app_(app), random_(SeededRandom(app.Options())) {
+PlayerServices::PlayerServices(engine::Application& app)
+    : app_(app),
+      random_(SeededRandom(app.Options())),
+      analyticsFile_(app.DataDir()),
+      analytics_(analyticsFile_, app.GetEngine().GetTime()) {
     engine::Engine& engine = app.GetEngine();
-    VersionController::Run(engine.Prefs(), random_, reports_);
-    data_ = std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), random_, reports_);
+    analytics_.SetDebugEcho(app.Options().HasFlag("--analytics-debug"));
+    VersionController::Run(engine.Prefs(), random_, analytics_);
+    data_ = std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), random_, analytics_);
+    analytics_.AttachData(*data_);
     std::string geoUrl = app.Options().Extra("--geo-url").value_or("");
     // The device bridge is installed before the player services; read the codes anew
     // at every look-up, as the player may change them while the game is away.

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     if (boardTool && !boardTool->Ready()) return 2;
     // The game itself, unless a developer view took the screen.
     std::unique_ptr<tripeaks::GameScene> scene;
-    if (!layoutTest && !gallery && !boardTool) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random());
+    if (!layoutTest && !gallery && !boardTool) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random(), player.Analytics());
     tripeaks::AutoPlayer* autoplay = scene ? scene->Autoplay() : nullptr;
     if (options->script.empty()) {
         if (!autoplay) return app.Run();

@@ -44,7 +44,6 @@ void GameWinState::_OnEnter() {
     context.daily->GameWin();
     data.SetRealWinCount(Utility::Increment(data.RealWinCount()));
     data.SetRealWinCount_FB(Utility::Increment(data.RealWinCount_FB()));
-    context.analytics->ReportWinCount(data.RealWinCount());
     context.hud->HintButtonDisable(true);
     context.hud->UndoButtonDisable(true);
     context.hud->ShowBottomBar(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The ad placements as the game flow meets them: the interstitial before a new game,
-// during which the deal waits. The ad policy implements it; StandInAds stands in.
+// during which the deal waits. The scene links it to the ad placements.
 
 namespace tripeaks {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The reports the game flow makes: a win to analytics and the new win count to the
-// attribution service. The analytics components implement it; StandInAnalytics stands in.
+// The report the game flow makes: a win, to analytics. (The win-count milestones go out
+// from the one place the count is stored, the player data.)
 
 namespace tripeaks {
 
@@ -8,8 +8,6 @@ class IFlowAnalytics {
 public:
     virtual ~IFlowAnalytics() = default;
     virtual void OnWinEvent() = 0;
-    // The player's win count after this win.
-    virtual void ReportWinCount(int wins) = 0;
 };
 
 }  // namespace tripeaks

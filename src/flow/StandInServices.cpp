@@ -11,14 +11,4 @@ void StandInCelebration::PlayAnition(std::function<void()> callback, std::functi
     if (callback) callback();
 }
 
-void StandInAds::ShowItNewGame() { engine::Log::Info("Ads stand-in: new-game interstitial not shown"); }
-
-void StandInAnalytics::OnWinEvent() { engine::Log::Info("Analytics stand-in: win"); }
-
-void StandInAnalytics::ReportWinCount(int wins) {
-    engine::Log::Info("Attribution stand-in: wins " + std::to_string(wins));
-}
-
-void StandInAnalytics::OnLoseEvent() { engine::Log::Info("Analytics stand-in: loss"); }
-
 }  // namespace tripeaks

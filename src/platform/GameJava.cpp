@@ -55,7 +55,7 @@ void GameJava::OpenCam(const std::string& callBack, const std::string& gameObjec
         engine::Log::Error("OpenCam: not a save name: " + saveName);
         return;
     }
-    if (leaving_) leaving_();
+    NotifyLeaving();
     pending_ = Pick{callBack, gameObject, *fileName, width, height};
     std::vector<ChooserProgram> programs =
         activity.choosers.empty() ? PictureChooser::DefaultPrograms(Translate(ChooserTitle)) : activity.choosers;

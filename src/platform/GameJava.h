@@ -37,9 +37,6 @@ public:
     bool IsInstallApp(const std::string& /*packageName*/) const { return false; }
 
     MessageRegistry& Messages() { return messages_; }
-    // Told before the player leaves the game for the chooser (the ad placements use it
-    // not to count the return as a come-back).
-    void SetLeavingHook(std::function<void()> hook) { leaving_ = std::move(hook); }
 
     // Takes a picked or dropped file for the pick in progress; false when none is in
     // progress or the file was refused.
@@ -69,7 +66,6 @@ private:
     std::optional<Pick> pending_;
     std::unique_ptr<PictureChooser> chooser_;
     MessageRegistry messages_;
-    std::function<void()> leaving_;
     int frameHook_ = 0;
     int dropListener_ = 0;
 };

@@ -44,6 +44,7 @@ std::string MyAndroidJava::MailUrl(const std::string& to, const std::string& tit
 }
 
 bool MyAndroidJava::OpenUrl(const std::string& url) {
+    NotifyLeaving();
     bool opened = activity.openUrl ? activity.openUrl(url) : SDL_OpenURL(url.c_str()) == 0;
     if (!opened) engine::Log::Error("A link could not be opened: " + url.substr(0, url.find('?')));
     return opened;

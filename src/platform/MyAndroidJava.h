@@ -47,6 +47,12 @@ public:
     // developer log always gets it too.
     void ShowToastMessage(const std::string& text);
     void SetToastSink(ToastSink sink) { toast_ = std::move(sink); }
+    // Told just before the game itself sends the player out of it (a link, the mail
+    // program, the picture chooser), so the return is not taken for a come-back.
+    void SetLeavingListener(std::function<void()> listener) { leaving_ = std::move(listener); }
+    void NotifyLeaving() const {
+        if (leaving_) leaving_();
+    }
     // A desktop has no home screen: saves and closes the game.
     void HomeQuit();
     // True when a wireless interface is up; false when that cannot be told.
@@ -76,6 +82,7 @@ private:
     static std::unique_ptr<MyAndroidJava> instance_;
     ToastSink toast_;
     Translator translate_;
+    std::function<void()> leaving_;
 };
 
 template <class T>

@@ -15,6 +15,7 @@ void UIConfirmPanel::Init() {
 void UIConfirmPanel::SetConfirmYesEvent(std::function<std::string()> textFun, std::function<void()> callback) {
     textStr = std::move(textFun);
     YesCallback = std::move(callback);
+    CancelCallback = nullptr;
 }
 
 void UIConfirmPanel::UpdatText() {
@@ -35,7 +36,11 @@ void UIConfirmPanel::OnButtonClick(const std::string& buttonName) {
         std::function<void()> action = YesCallback;
         Manager().Close();
         if (action) action();
-    } else if (buttonName == cancel || buttonName == BlackMask) {
+    } else if (buttonName == cancel) {
+        std::function<void()> action = CancelCallback;
+        Manager().Close();
+        if (action) action();
+    } else if (buttonName == BlackMask) {
         Manager().Close();
     } else {
         UIPanelBase::OnButtonClick(buttonName);

@@ -22,7 +22,11 @@ public:
 
     UIPanelType Type() const override { return UIPanelType::confirm; }
     // The question (made at opening) and the yes action.
+    // Clears any cancel action of an earlier question.
     void SetConfirmYesEvent(std::function<std::string()> text, std::function<void()> callback);
+    // What the "cancel" button does beyond closing (the mask and the back key only
+    // close); set after SetConfirmYesEvent.
+    void SetCancelEvent(std::function<void()> callback) { CancelCallback = std::move(callback); }
     void Open() override;
     void OnButtonClick(const std::string& buttonName) override;
     // Shows the question's text in the current language.
@@ -32,6 +36,7 @@ public:
     engine::Text* text = nullptr;
     std::function<std::string()> textStr;
     std::function<void()> YesCallback;
+    std::function<void()> CancelCallback;
 
 protected:
     void Init() override;

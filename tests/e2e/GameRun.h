@@ -21,7 +21,8 @@
 
 #include "app/GameScene.h"
 #include "data/DataManager.h"
-#include "data/DataReportRecorder.h"
+#include "ads/LocalAnalyticsFile.h"
+#include "ads/MyAnalytics.h"
 #include "data/VersionController.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptDriver.h"
@@ -63,17 +64,26 @@ inline engine::LaunchOptions RunOptions(const std::filesystem::path& dataDir, un
     options.seed = seed;
     options.autoplay = autoplay;
     options.script = autoplay ? "after" : "";  // autoplay hands over to our scripts
+    // The usage-statistics question is answered "no", so no dialog comes up in a test
+    // that is not about it (those pass their own options).
+    options.extra.emplace_back("--consent", "no");
     return options;
 }
 
 class GameRun {
 public:
     explicit GameRun(const std::filesystem::path& dataDir, unsigned seed = 7, bool autoplay = false)
-        : app(RunOptions(dataDir, seed, autoplay)), random(seed) {
+        : GameRun(RunOptions(dataDir, seed, autoplay)) {}
+    explicit GameRun(const engine::LaunchOptions& options)
+        : app(options),
+          random(options.seed.value_or(7)),
+          analyticsFile(options.dataDir),
+          analytics(analyticsFile, app.GetEngine().GetTime()) {
         app.GetEngine().GetTime().SetNow(LocalNoon(kRunDate));
-        VersionController::Run(app.GetEngine().Prefs(), random, reports);
-        data = std::make_unique<DataManager>(app.GetEngine().Prefs(), app.GetEngine().GetTime(), random, reports);
-        scene = std::make_unique<GameScene>(app, *data, random);
+        VersionController::Run(app.GetEngine().Prefs(), random, analytics);
+        data = std::make_unique<DataManager>(app.GetEngine().Prefs(), app.GetEngine().GetTime(), random, analytics);
+        analytics.AttachData(*data);
+        scene = std::make_unique<GameScene>(app, *data, random, analytics);
     }
     ~GameRun() { Close(); }
 
@@ -149,7 +159,8 @@ public:
 
     engine::Application app;
     std::mt19937 random;
-    DataReportRecorder reports;
+    LocalAnalyticsFile analyticsFile;
+    MyAnalytics analytics;
     std::unique_ptr<DataManager> data;
     std::unique_ptr<GameScene> scene;
     static constexpr int kScriptFrameCap = 200000;

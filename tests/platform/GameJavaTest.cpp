@@ -71,7 +71,7 @@ TEST_F(GameJavaTest, APickedPictureIsStoredAndTheNamedMethodCalledBack) {
     platformtest::WritePicture(picked, 300, 200, true);
     auto bridge = Bridge({Chooser(picked.string())});
     bool leaving = false;
-    bridge->SetLeavingHook([&] { leaving = true; });
+    bridge->SetLeavingListener([&] { leaving = true; });
     bridge->OpenCam("DonwLoadBackground", "theme", "selectGameBg", 1080, 1920);
     EXPECT_TRUE(leaving);
     EXPECT_TRUE(calls.empty());  // the answer comes on a later frame

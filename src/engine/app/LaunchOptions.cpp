@@ -1,6 +1,7 @@
 #include "engine/app/LaunchOptions.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 
 namespace engine {
@@ -24,12 +25,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // Game-level options: name -> takes a value.
 const std::set<std::string>& ExtraWithValue() {
-    static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads", "--gallery-set"};
+    static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads", "--gallery-set",
+                                             "--consent"};
     return names;
 }
 const std::set<std::string>& ExtraFlags() {
-    static const std::set<std::string> names{"--gallery", "--board-tool"};
+    static const std::set<std::string> names{"--gallery", "--board-tool", "--analytics-debug"};
     return names;
+}
+// Game-level options whose value is one of a few words.
+const std::map<std::string, std::set<std::string>>& ExtraChoices() {
+    static const std::map<std::string, std::set<std::string>> choices{{"--ads", {"none", "simulate"}},
+                                                                      {"--consent", {"yes", "no"}}};
+    return choices;
 }
 
 }  // namespace
@@ -97,6 +105,12 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             if (!value(options.lang)) return std::nullopt;
         } else if (ExtraWithValue().contains(arg)) {
             if (!value(text)) return std::nullopt;
+            if (auto choice = ExtraChoices().find(arg); choice != ExtraChoices().end() && !choice->second.contains(text)) {
+                std::string words;
+                for (const std::string& word : choice->second) words += (words.empty() ? "" : " or ") + word;
+                error = "Option " + arg + " takes " + words + ", not \"" + text + "\"";
+                return std::nullopt;
+            }
             options.extra.emplace_back(arg, text);
         } else if (ExtraFlags().contains(arg)) {
             options.extra.emplace_back(arg, "");
@@ -126,7 +140,9 @@ std::string LaunchOptionsHelp() {
            "  --board-tool        developer view: the deal generator\n"
            "  --board-viewer FILE developer view: the winning lines of a deal file\n"
            "  --geo-url URL       region look-up address (default: none)\n"
-           "  --ads MODE          ad stand-in: none (default) or simulate\n"
+           "  --ads MODE          ads on the desktop: none (default) or simulate (marked placeholders)\n"
+           "  --consent ANSWER    answer the usage-statistics question: yes or no\n"
+           "  --analytics-debug   echo every analytics event to the log\n"
            "  --version           print the version\n"
            "  --help              print this list\n";
 }
