@@ -1,6 +1,6 @@
 #pragma once
 // Keeps every report of player data in order and writes an information line per
-// report to the developer log. Stands in for analytics until that component exists.
+// report to the developer log: the in-memory reporter of tests and developer views.
 
 #include <string>
 #include <vector>

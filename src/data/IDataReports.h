@@ -1,7 +1,7 @@
 #pragma once
 // The analytics reports that player data makes: the layout-group experiment and the
-// real win count. The analytics component implements it; until then a
-// DataReportRecorder keeps the reports (and tests read them back).
+// real win count. The analytics reporter (MyAnalytics) implements it; tests use a
+// DataReportRecorder, which keeps the reports.
 
 #include <string_view>
 

@@ -12,6 +12,8 @@
 #include "ads/DesktopAdClient.h"
 #include "ads/GameAdManager.h"
 #include "ads/LocalAnalyticsFile.h"
+#include "ads/LocalConsent.h"
+#include "flow/GameState.h"
 #include "app/AdServices.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
@@ -111,6 +113,36 @@ TEST(AdsAnalytics, TheThirdRealGamesNewGameShowsThePlaceholderInterstitialOnlyWh
             EXPECT_FALSE(client.InterstitialShowing()) << "a tap closes the placeholder";
         }
     }
+}
+
+}  // namespace
+}  // namespace tripeaks::test
+
+namespace tripeaks::test {
+namespace {
+
+TEST(AdsAnalytics, TheUsageQuestionComesOnceOverAQuietTableAndItsAnswerIsKept) {
+    testsupport::TempDir dir;
+    engine::LaunchOptions options = RunOptions(dir.Path(), 5, false);
+    std::erase_if(options.extra, [](const auto& option) { return option.first == "--consent"; });
+    {
+        GameRun run(options);
+        run.UntilPlayable(1200, false);
+        // Whatever start-up shows first (the beginner's guide) is left to the player.
+        for (int i = 0; i < 60 * 60 && run.Panels() != std::vector<std::string>{"confirm"}; ++i) {
+            if (run.Panels() == std::vector<std::string>{"noviceguide"}) run.Scene().UI().CloseAll();
+            run.Frames(1);
+        }
+        ASSERT_EQ(run.Panels(), std::vector<std::string>{"confirm"});
+        EXPECT_EQ(run.Controller().CurrentStateId(), static_cast<int>(GameState::Player));
+        run.Script("wait 0.5\ntap cancel\nwait 0.5\n");
+        ASSERT_TRUE(run.failure.empty()) << run.failure;
+        EXPECT_EQ(run.Data().Store().GetInt(LocalConsent::Key), -1);
+    }
+    GameRun again(options);
+    again.UntilPlayable();
+    again.Script("wait 3\n");
+    EXPECT_TRUE(again.Panels().empty()) << "answered once, never asked again";
 }
 
 }  // namespace
