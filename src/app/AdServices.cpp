@@ -28,7 +28,9 @@ namespace tripeaks {
 
 namespace {
 // The consent question and the loading line, looked up in the language tables.
+// lang-key: "允许记录匿名使用统计数据，帮助我们改进游戏吗？"  (may we record anonymous usage statistics?)
 constexpr const char* kConsentKey = "允许记录匿名使用统计数据，帮助我们改进游戏吗？";
+// lang-key: "加载中…"  (loading)
 constexpr const char* kLoadingKey = "加载中…";
 
 std::string Translated(const char* key) {
