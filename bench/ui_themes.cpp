@@ -1,7 +1,8 @@
 // The face-set switch as the theme panel does it: the longest a single frame takes
 // while a set is loaded apart from the frame loop (RequestCardFront, then Update once
 // a frame until it is there; the frame that installs it also hands the 53 pictures
-// over), against loading it on the main thread in one go (LoadCardFront). Full-size
+// over and the atlas is handed to the renderer), against loading it on the main
+// thread in one go (LoadCardFront). Full-size
 // and half-size sheets. The counter "stall_ms" is the longest frame of one switch.
 // The assets folder is <build>/assets beside bench/, or $TRIPEAKS_ASSETS.
 //
@@ -13,10 +14,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/content/BundleLibrary.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "ui/ResoucesManager.h"
 
@@ -32,6 +35,13 @@ engine::AssetFiles Assets() {
     return engine::AssetFiles(root);
 }
 
+// What the frame that shows the new set does besides: the cards take their faces and
+// the atlas goes to the renderer (a software one here; a GPU upload is of the same size).
+void Show(tripeaks::ResoucesManager& res, engine::Renderer& renderer) {
+    for (int id = 0; id < 52; ++id) benchmark::DoNotOptimize(res.GetCardFront(id, 2));
+    if (auto face = res.GetCardFront(0, 2)) benchmark::DoNotOptimize(face->GetTexture()->Get(renderer));
+}
+
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // state.range(0): the width cards are drawn at (300 full sheet, 100 half sheet);
@@ -40,6 +50,7 @@ void BM_FaceSetSwitchLongestFrame(benchmark::State& state) {
     const float width = static_cast<float>(state.range(0));
     const bool apart = state.range(1) != 0;
     double worst = 0;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Headless(540, 960);
     for (auto _ : state) {
         engine::BundleLibrary library{Assets()};
         tripeaks::ResoucesManager::LibrarySource source(library);
@@ -56,13 +67,14 @@ void BM_FaceSetSwitchLongestFrame(benchmark::State& state) {
                 std::this_thread::sleep_for(std::chrono::microseconds(16600));
                 start = Clock::now();
                 res.Update();
-                benchmark::DoNotOptimize(res.GetCardFront(51, 2));
+                // The frame the set arrives on also hands its faces to the cards.
+                if (ready) Show(res, *renderer);
                 longest = std::max(longest, Ms(Clock::now() - start));
             }
         } else {
             auto start = Clock::now();
             res.LoadCardFront(2);
-            benchmark::DoNotOptimize(res.GetCardFront(51, 2));
+            Show(res, *renderer);
             longest = Ms(Clock::now() - start);
         }
         if (!res.IsCardFrontLoaded(2)) {

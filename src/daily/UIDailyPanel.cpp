@@ -17,6 +17,7 @@
 #include "platform/GPSManager.h"
 #include "presentation/AdaptiveController.h"
 #include "presentation/LanguageManager.h"
+#include "ui/ResoucesManager.h"
 
 namespace tripeaks {
 
@@ -78,9 +79,13 @@ void UIDailyPanel::Awake() {
     background = Control<engine::Image>(root, "Background");
     backgroundPortrait = Picture(root, "Sprites/Background");
     backgroundLandscape = Picture(root, "Sprites/BackgroundL");
-    pictures.gold = Picture(root, "Sprites/Gold");
-    pictures.silver = Picture(root, "Sprites/Silver");
-    pictures.chosen = Picture(root, "Sprites/Chosen");
+    // The calendar's marks are the theme resources'; the template's own serve
+    // without a resource store (the daily screen's tests).
+    const ResoucesManager* res = ResoucesManager::Instance;
+    pictures.gold = res && res->GetDailyItemComplete(true) ? res->GetDailyItemComplete(true) : Picture(root, "Sprites/Gold");
+    pictures.silver =
+        res && res->GetDailyItemComplete(false) ? res->GetDailyItemComplete(false) : Picture(root, "Sprites/Silver");
+    pictures.chosen = res && res->GetDailyItemBg(true) ? res->GetDailyItemBg(true) : Picture(root, "Sprites/Chosen");
     if (engine::Node* sprites = root.FindChild("Sprites")) sprites->SetActive(false);
 
     closeButton = Control<engine::Button>(root, "CloseButton");
