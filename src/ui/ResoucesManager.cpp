@@ -163,7 +163,8 @@ bool ResoucesManager::LoadBackground(int index) {
 
 std::shared_ptr<engine::Sprite> ResoucesManager::GetBGSprite(int index) {
     if (index < 0 || index >= BgSpritesCount()) {
-        engine::Log::Error("The background is out of range: " + std::to_string(index));
+        if (reportedBackgrounds.insert(index).second)
+            engine::Log::Error("The background is out of range: " + std::to_string(index));
         index = 0;
     }
     BackgroundSprites& entry = bgSprites[static_cast<std::size_t>(index)];
@@ -260,7 +261,9 @@ std::shared_ptr<engine::Sprite> ResoucesManager::GetCardBack(int mode) {
         return nullptr;
     }
     if (mode < 0 || mode >= CardBackCount() || !cardBack[static_cast<std::size_t>(mode)]) {
-        engine::Log::Error("The card back is out of range: " + std::to_string(mode));
+        // Once per index: every face-down card asks on every flip.
+        if (reportedBacks.insert(mode).second)
+            engine::Log::Error("The card back is out of range: " + std::to_string(mode));
         return cardBack[0];
     }
     return cardBack[static_cast<std::size_t>(mode)];

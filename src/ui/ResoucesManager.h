@@ -122,7 +122,7 @@ public:
     int BgSpritesCount() const { return static_cast<int>(bgSprites.size()); }
     int BuiltInBgCount() const { return counts.backgrounds; }
     // Background `index` for the current layout, loading bundle "bg<index>" on first
-    // use (unloaded a second later). An index without a picture is logged and
+    // use (unloaded a second later). An index without a picture is logged (once) and
     // background 0 shown.
     std::shared_ptr<engine::Sprite> GetBGSprite(int index);
     // Stores the player's background (portrait only, or with a landscape picture)
@@ -139,7 +139,7 @@ public:
     void LoadCardBack();
     // Unloads the card-back bundle one second from now (once the theme panel exists).
     void UnloadCardBackBundle();
-    // Back `mode`; an index outside the list is logged and back 0 shown.
+    // Back `mode`; an index outside the list is logged (once) and back 0 shown.
     std::shared_ptr<engine::Sprite> GetCardBack(int mode) override;
     std::shared_ptr<engine::Sprite> GetCardBackShadow() override { return cardBackShadow; }
     int CardBackCount() const { return static_cast<int>(cardBack.size()); }
@@ -214,7 +214,8 @@ private:
     std::set<int> halfFronts;    // loaded sets that came from the half-size sheet
     std::set<int> failedFronts;  // sets whose bundle could not be read
     std::set<int> failedBackgrounds;
-    std::set<int> reportedFaceSets;  // out-of-range indices already logged
+    // Out-of-range indices already logged (each once: cards ask on every flip).
+    std::set<int> reportedFaceSets, reportedBacks, reportedBackgrounds;
     std::map<int, PendingFront> pendingFronts;
     std::vector<std::shared_ptr<engine::Sprite>> cardBack;
     // Delayed unloads hold a weak copy, so they can tell whether this store still lives.

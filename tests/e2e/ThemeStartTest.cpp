@@ -102,8 +102,8 @@ TEST(ThemeStart, OwnPicturesAreTakenAtStartAndAFileThatIsNoPictureIsRefusedWithO
     EXPECT_EQ(background.bgIndex, 6);
     ASSERT_NE(background.GetNode().GetComponent<engine::Image>()->GetSprite(), nullptr);
     EXPECT_EQ(background.GetNode().GetComponent<engine::Image>()->GetSprite()->Size(), (engine::Vec2{80, 120}));
-    // The stored own back has no picture: back 0 instead, said once per asking card.
-    EXPECT_TRUE(log.HasError("The card back is out of range: 6"));
+    // The stored own back has no picture: back 0 instead, said once.
+    EXPECT_EQ(log.CountError("The card back is out of range: 6"), 1);
     ExpectCards(run, "0_", "cardback0");
 }
 

@@ -159,6 +159,7 @@ TEST_F(ThemeResourcesTest, StoredIndicesWithoutAPictureFallBackToZeroAndAskForNo
     for (int index : {6, 9, -2}) {
         testsupport::LogCapture log;
         EXPECT_EQ(res.GetCardBack(index), res.GetCardBack(0)) << index;
+        EXPECT_EQ(res.GetCardBack(index), res.GetCardBack(0)) << index;  // every card asks
         EXPECT_EQ(log.Errors().size(), 1u) << index;
     }
     {
