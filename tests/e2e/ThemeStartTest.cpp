@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "ui/ResoucesManager.h"
 #include "ui/UIBackgroud.h"
+#include "ui/UIBottomPanel.h"
+#include "ui/UIManager.h"
 
 namespace tripeaks::test {
 namespace {
@@ -105,6 +107,31 @@ TEST(ThemeStart, OwnPicturesAreTakenAtStartAndAFileThatIsNoPictureIsRefusedWithO
     // The stored own back has no picture: back 0 instead, said once.
     EXPECT_EQ(log.CountError("The card back is out of range: 6"), 1);
     ExpectCards(run, "0_", "cardback0");
+}
+
+}  // namespace
+}  // namespace tripeaks::test
+
+namespace tripeaks::test {
+namespace {
+
+// A touch going down on the bare table (here below the piles) hides the bottom bar,
+// the next one brings it back, and a running hint stops.
+TEST(ThemeStart, ATouchOnTheBareTableTogglesTheBottomBarAndStopsTheHint) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path());
+    run.UntilPlayable();
+    UIBottomPanel* bar = run.Scene().UI().uiBottomPanel;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isShow);
+    run.GetGame().Hint();
+    ASSERT_TRUE(run.GetGame().Hints().Hinting());
+    run.Script("tap-at 270 700\nwait 0.5\n");
+    ASSERT_EQ(run.failure, "");
+    EXPECT_FALSE(bar->isShow);
+    EXPECT_FALSE(run.GetGame().Hints().Hinting());
+    run.Script("tap-at 270 700\nwait 0.5\n");
+    EXPECT_TRUE(bar->isShow);
 }
 
 }  // namespace
