@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -219,7 +220,17 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     ui->SetGame(game);
 
     resources->SetLayoutSource([this] { return adaptive->CurrentLayout(); });
-    resources->SetCardWidthSource([this] { return game->CardSize().x; });
+    resources->SetCardWidthSource([this] {
+        if (game->CardSize().x > 0) return game->CardSize().x;
+        // Before the first layout (start-up loads the stored face set then) a guess:
+        // the widest tableau row holds ten cards, so a card is about a tenth of the
+        // screen's shorter side; phones and tablets then take the half sheet from the
+        // start instead of decoding the full one first. The per-frame check corrects a
+        // wrong guess once the cards have a size.
+        const engine::Vec2 screen = engine::Screen::Instance() ? engine::Screen::Instance()->Size()
+                                                               : engine::Vec2{1080.0f, 1920.0f};
+        return std::min(screen.x, screen.y) / 10.0f;
+    });
     // A tap on the bare table brings the bottom bar back (or hides it) and stops a hint.
     backgroundView = background->AddComponent<UIBackgroud>(*resources, adaptive, [this] {
         ui->OnTableTap();

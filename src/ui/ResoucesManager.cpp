@@ -306,6 +306,7 @@ void ResoucesManager::LoadCardFront(int index) {
         halfFronts.insert(index);
     else
         halfFronts.erase(index);
+    engine::Log::Info("Face set " + std::to_string(index) + " loaded from " + sheet);
     UnloadLater(kFrontUnloadDelay, bundle);
 }
 
@@ -369,6 +370,7 @@ void ResoucesManager::FinishFront(int index, PendingFront& pending) {
     } else {
         cardFronts[index] = set;
         failedFronts.erase(index);
+        engine::Log::Info("Face set " + std::to_string(index) + " loaded from " + FaceSheet(index, pending.half));
         if (pending.half)
             halfFronts.insert(index);
         else
