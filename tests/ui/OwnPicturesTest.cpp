@@ -56,12 +56,13 @@ TEST(OwnPictures, AWidePictureIsSqueezedIntoTheTallShapeNotTurned) {
     SDL_FreeSurface(square);
 }
 
-// A 20 x 30 rim (the shape of our cards is not 0.66) inside a larger atlas: rows 0-1
-// and 28-29 are the frame across, columns 0-1 and 18-19 at the sides, a mark at
+// A 20 x 32 rim inside a larger atlas, with the shape of our cards' rim (0.625 and
+// 0.636, not the 0.66 of other cards: sampling at 0.66 would stretch by 5 %): rows 0-1
+// and 30-31 are the frame across, columns 0-1 and 18-19 at the sides, a mark at
 // (7, 15) inside; the rest is transparent. Frame pixels are blue.
 class ComposedBack : public ::testing::Test {
 protected:
-    static constexpr int W = 20, H = 30, Left = 3, Top = 5;
+    static constexpr int W = 20, H = 32, Left = 3, Top = 5;
     void SetUp() override {
         atlas = Make(W + 6, H + 8);
         for (int y = 0; y < H; ++y)
@@ -82,7 +83,7 @@ TEST_F(ComposedBack, TheFrameRowsTheBorderColumnsAndTheFrameKeepTheRimTheInsideS
         const char* what;
     };
     // As narrow as the rim, narrower (cropped top and bottom), wider (cropped at the sides).
-    for (const Case& c : {Case{40, 60, "same shape"}, Case{20, 60, "narrow"}, Case{120, 30, "wide"}}) {
+    for (const Case& c : {Case{40, 64, "same shape"}, Case{20, 60, "narrow"}, Case{120, 30, "wide"}}) {
         SDL_Surface* picture = Coordinates(c.pw, c.ph);
         SDL_Surface* back = OwnPictures::ComposeCardBack(*rim, picture);
         ASSERT_NE(back, nullptr) << c.what;
@@ -112,8 +113,8 @@ TEST_F(ComposedBack, TheFrameRowsTheBorderColumnsAndTheFrameKeepTheRimTheInsideS
 
 TEST_F(ComposedBack, TheInsideOfAWidePictureIsItsMiddleAndNothingIsStretched) {
     // A picture with a 60-pixel left half red and right half green, 60 high: the
-    // rim's shape (2:3) takes its middle 40 columns, so the inside's left half is
-    // red and its right half green, split at the middle of the back.
+    // rim's shape takes its middle 37.5 columns, so the inside's left half is red and
+    // its right half green, split at the middle of the back.
     SDL_Surface* picture = Make(120, 60);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 120; ++x) Put(picture, x, y, x < 60 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255});
