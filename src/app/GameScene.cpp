@@ -217,7 +217,6 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     table->SetSiblingIndex(1);
     game = table->AddComponent<Game>(context);
     controller->SetGame(game);
-    ui->SetGame(game);
 
     resources->SetLayoutSource([this] { return adaptive->CurrentLayout(); });
     resources->SetCardWidthSource([this] {

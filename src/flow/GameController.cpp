@@ -246,6 +246,11 @@ void GameController::Replay() {
     gameStateMachine->ChangeState(GameState::InitSendCardState);
 }
 
+bool GameController::NewGameAllowed() const {
+    if (!gameStateMachine || gameStateMachine->IsState(GameState::Init) || !parts.flow.game) return false;
+    return !parts.flow.game->Playing() || parts.flow.game->CanPlay();
+}
+
 void GameController::PushAll(Card& c) {
     if (!gameStateMachine || !parts.flow.game->CanPlay()) return;
     gameStateMachine->ChangeState(*pushAllState, c);

@@ -133,6 +133,9 @@ public:
                    : -1;
     }
     const FlowContext& Flow() const { return parts.flow; }
+    // A new game may begin now: not during start-up, nor while the cards are dealt or
+    // a move is carried out (the new-game button and Ctrl+N both ask).
+    bool NewGameAllowed() const;
     int CoinsCount() const;
     void SetCoinsCount(int value);
 

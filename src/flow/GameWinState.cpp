@@ -49,6 +49,7 @@ void GameWinState::_OnEnter() {
     context.hud->ShowBottomBar(false);
     const int layout = std::clamp(data.GameDifficult(), 0, DataManager::kLayoutCount - 1);
     context.panels->SetHightScore(data.statistics[static_cast<std::size_t>(layout)].HightestScore());
+    context.panels->SetWinResults(game.Times(), game.Moves(), game.Scores());
     Statistic();
     game.SetPlaying(false);
     data.SetLostStreak(0);

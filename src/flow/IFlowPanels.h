@@ -33,6 +33,8 @@ public:
     virtual void WinAni() = 0;
     // The win panel is told the layout's best score before this game.
     virtual void SetHightScore(int score) = 0;
+    // The win panel is told the won game's time (whole seconds), moves and final score.
+    virtual void SetWinResults(int seconds, int moves, int score) = 0;
     // The win panel's continue button, the coin panel's button.
     virtual void WinContinue() = 0;
     virtual void GetCoinClick() = 0;

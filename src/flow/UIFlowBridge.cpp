@@ -8,6 +8,7 @@
 #include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "platform/MyAndroidJava.h"
+#include "rules/Game.h"
 #include "ui/UIAutoButton.h"
 #include "ui/UIBackgroud.h"
 #include "ui/UIBottomPanel.h"
@@ -62,6 +63,10 @@ void UIFlowBridge::SetHightScore(int score) {
     if (auto* win = ui.GetPanel<UIWinPanel>(UIPanelType::win)) win->SetHightScore(score);
 }
 
+void UIFlowBridge::SetWinResults(int seconds, int moves, int score) {
+    if (auto* win = ui.GetPanel<UIWinPanel>(UIPanelType::win)) win->SetResults(seconds, moves, score);
+}
+
 void UIFlowBridge::WinContinue() {
     if (auto* win = ui.GetPanel<UIWinPanel>(UIPanelType::win)) win->OnComClick();
 }
@@ -93,6 +98,9 @@ void UIFlowBridge::OpenConfirm(std::string text, std::function<void()> yes) {
     ui.Open(UIPanelType::confirm);
 }
 
+void UIFlowBridge::SetPlaying(bool playing) {
+    if (ui.uiBottomPanel) ui.uiBottomPanel->SetPlaying(playing);
+}
 void UIFlowBridge::SetScoreText(int score) {
     if (ui.uiTopPanel) ui.uiTopPanel->SetScoreText(score);
 }
@@ -134,6 +142,22 @@ void UIFlowBridge::NewRandomGame() {
 void UIFlowBridge::Replay() {
     if (controller) controller->Replay();
 }
+void UIFlowBridge::Hint() {
+    if (Game* game = Core()) game->Hint();
+}
+void UIFlowBridge::Undo() {
+    if (Game* game = Core()) game->Undo();
+}
+void UIFlowBridge::StopHint() {
+    if (Game* game = Core()) game->StopHint();
+}
+Game* UIFlowBridge::Core() const { return controller ? controller->Flow().game : nullptr; }
+bool UIFlowBridge::NewGameAllowed() const { return !controller || controller->NewGameAllowed(); }
+bool UIFlowBridge::ProgressWouldBeLost() const {
+    const Game* game = Core();
+    return game && game->Playing() && (game->Moves() > 0 || data.IsUndo()) && !game->IsDead();
+}
+
 int UIFlowBridge::CoinsCount() const { return controller ? controller->CoinsCount() : data.CoinCount(); }
 void UIFlowBridge::SetCoinsCount(int value) {
     if (controller) {

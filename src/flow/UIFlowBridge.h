@@ -15,6 +15,7 @@ namespace tripeaks {
 
 class DailyScreen;
 class DataManager;
+class Game;
 class GameController;
 class UIBackgroud;
 class UIManager;
@@ -43,6 +44,7 @@ public:
     void CloseTop() override;
     void WinAni() override;
     void SetHightScore(int score) override;
+    void SetWinResults(int seconds, int moves, int score) override;
     void WinContinue() override;
     void GetCoinClick() override;
     bool DailyShowing() const override;
@@ -52,6 +54,7 @@ public:
     void OpenConfirm(std::string text, std::function<void()> yes) override;
 
     // --- IGameHud / IFlowHud ---
+    void SetPlaying(bool playing) override;
     void SetScoreText(int score) override;
     void SetTimeText(int seconds, bool froce) override;
     void SetMoveText(int moves) override;
@@ -67,6 +70,11 @@ public:
     void NewWinGame() override;
     void NewRandomGame() override;
     void Replay() override;
+    void Hint() override;
+    void Undo() override;
+    void StopHint() override;
+    bool NewGameAllowed() const override;
+    bool ProgressWouldBeLost() const override;
     int CoinsCount() const override;
     void SetCoinsCount(int value) override;
     bool InFirstDeal() const override;
@@ -74,6 +82,9 @@ public:
     bool OpenUrl(const std::string& url) override;
 
 private:
+    // The game core, once the controller is given.
+    Game* Core() const;
+
     UIManager& ui;
     DataManager& data;
     GameController* controller = nullptr;

@@ -256,6 +256,7 @@ void Game::SetMoves(int value) {
 void Game::SetPlaying(bool on) {
     if (playing != on) progressPending = true;
     playing = on;
+    hud->SetPlaying(on);
 }
 
 // ---------------------------------------------------------------- the saved game

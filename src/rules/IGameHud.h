@@ -15,6 +15,8 @@ public:
     virtual void SetMoveText(int moves) = 0;
     // Dims the undo button (true) when no move is left to undo, restores it (false).
     virtual void UndoButtonDisable(bool disabled) = 0;
+    // A game is dealt and not yet won (true), or not (false).
+    virtual void SetPlaying(bool playing) = 0;
 };
 
 }  // namespace tripeaks

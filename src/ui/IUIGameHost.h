@@ -1,7 +1,9 @@
 #pragma once
-// What the panels ask of the scene controller: beginning games, the coin balance, the
-// first deal over which the guide stands, the panel animation time, the feedback
-// timing and the device's browser. The game flow implements it.
+// What the panels and bars ask of the game: beginning games, the hint, undo and
+// stop-hint buttons, whether a new game may begin now and whether it would lose
+// progress, the coin balance, the first deal over which the guide stands, the feedback
+// timing and the device's browser. The game flow implements it; the interface never
+// reaches the game core itself.
 
 #include <string>
 
@@ -14,6 +16,15 @@ public:
     virtual void NewWinGame() = 0;
     virtual void NewRandomGame() = 0;
     virtual void Replay() = 0;
+    // The bottom bar's hint and undo buttons; any button (and the stop-hint button)
+    // first stops a running hint.
+    virtual void Hint() = 0;
+    virtual void Undo() = 0;
+    virtual void StopHint() = 0;
+    // False while the cards are dealt or a move is carried out (a new game would cut it).
+    virtual bool NewGameAllowed() const = 0;
+    // A game in progress with a move or an undo, and not stuck: beginning another loses it.
+    virtual bool ProgressWouldBeLost() const = 0;
     // The coin balance; the setter stores it.
     virtual int CoinsCount() const = 0;
     virtual void SetCoinsCount(int value) = 0;

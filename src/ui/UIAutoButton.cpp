@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ViewGroup.h"
 #include "platform/DelayManager.h"
-#include "rules/Game.h"
+#include "ui/IUIGameHost.h"
 #include "ui/UIManager.h"
 
 namespace tripeaks {
@@ -18,7 +18,7 @@ void UIAutoButton::Awake() {
     if (engine::Node* tip = GetNode().Find("Tip")) cg_tip = tip->GetComponent<engine::ViewGroup>();
     if (auto* button = GetNode().GetComponent<engine::Button>())
         button->OnClick().AddListener([this] {
-            if (Game* game = manager.GetGame()) game->StopHint();
+            manager.Host().StopHint();
         });
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ViewGroup.h"
 #include "presentation/AdaptiveController.h"
-#include "rules/Game.h"
+#include "ui/IUIGameHost.h"
 #include "ui/UILanMenu.h"
 #include "ui/UIManager.h"
 #include "ui/UIModeTip.h"
@@ -92,8 +92,8 @@ void UIBottomPanel::OnDestroy() {
 }
 
 void UIBottomPanel::OnButtonClick(const std::string& name) {
-    Game* game = manager.GetGame();
-    if (game) game->StopHint();
+    IUIGameHost& host = manager.Host();
+    host.StopHint();
     ShowUndoAni(false);
     timer = HideDelay;
     if (name == settingButton) {
@@ -102,12 +102,12 @@ void UIBottomPanel::OnButtonClick(const std::string& name) {
         manager.Open(UIPanelType::theme);
     } else if (name == newgameButton) {
         // While cards are dealt the game takes no moves: a new game would cut the deal.
-        if (game && game->Playing() && !game->CanPlay()) return;
+        if (!host.NewGameAllowed()) return;
         manager.Open(UIPanelType::newgame);
     } else if (name == hintButton) {
-        if (game) game->Hint();
+        host.Hint();
     } else if (name == undoButton) {
-        if (game) game->Undo();
+        host.Undo();
     } else {
         engine::Log::Error("button name erro :" + name);
     }
@@ -179,8 +179,6 @@ void UIBottomPanel::OnLayoutChange(int layout, float) {
 
 void UIBottomPanel::Update() {
     const float dt = engine::Engine::Instance().GetTime().DeltaTime();
-    const Game* game = manager.GetGame();
-    const bool playing = game && game->Playing();
     const bool covered = manager.WhetherWindowDisplay();
     if (manager.Data().SettingAutoHideMenu() && !covered && playing && isShow) {
         timer -= dt;
@@ -190,7 +188,7 @@ void UIBottomPanel::Update() {
         if (tweenerNewgame.IsPlaying() && (covered || playing)) {
             tweenerNewgame.Pause();
             tweenerNewgame.Rewind();
-        } else if (!tweenerNewgame.IsPlaying() && !playing && !covered && game) {
+        } else if (!tweenerNewgame.IsPlaying() && !playing && !covered) {
             tweenerNewgame.Restart();
         }
     }

@@ -47,6 +47,9 @@ public:
     void ShowUndoAni(bool b);
     void ShowRedPoint(bool b);
     void ShowSetting_redPoint(bool b);
+    // A game is dealt and not yet won: the bar may hide itself and the new-game
+    // button stops pulsing.
+    void SetPlaying(bool on) { playing = on; }
     // Orders the row for the stored handedness.
     void ChangeLeftHandMode();
     void OnLayoutChange(int layout, float scale);
@@ -67,6 +70,7 @@ private:
     UIManager& manager;
     engine::Node* row = nullptr;
     int layoutToken = 0;
+    bool playing = false;
 };
 
 }  // namespace tripeaks

@@ -32,7 +32,6 @@ namespace tripeaks {
 
 class AdaptiveController;
 class DataManager;
-class Game;
 class IAdPlacements;
 class IUIGameHost;
 class LanguageManager;
@@ -54,7 +53,6 @@ public:
         IAdPlacements* ads = nullptr;
         AdaptiveController* adaptive = nullptr;
         LanguageManager* language = nullptr;
-        Game* game = nullptr;  // may be given later with SetGame
         engine::PointerInput* input = nullptr;  // for "first touch anywhere"
         // Seconds of every panel's open and close animation (the scene controller's setting).
         float panelAniTime = 0.25f;
@@ -71,12 +69,10 @@ public:
     // The scene's panel manager; null before creation and after destruction.
     static UIManager* Instance() { return instance; }
 
-    void SetGame(Game* game) { parts.game = game; }
     // The scene controller's side, given before the first frame.
     void SetHost(IUIGameHost* host) { parts.host = host; }
     const Parts& Context() const { return parts; }
     float PanelAniTime() const { return parts.panelAniTime; }
-    Game* GetGame() const { return parts.game; }
     DataManager& Data() const { return *parts.data; }
     IUIGameHost& Host() const { return *parts.host; }
     IAdPlacements& Ads() const { return *parts.ads; }

@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "engine/scene/Node.h"
-#include "rules/Game.h"
 #include "ui/IUIGameHost.h"
 #include "ui/UIManager.h"
 #include "ui/UINewGameTipPanel.h"
@@ -48,10 +47,7 @@ void UINewGamePanel::OnButtonClick(const std::string& name) {
         return;
     }
     UIManager& ui = Manager();
-    const Game* game = ui.GetGame();
-    const bool nothingToLose = !game || !game->Playing() || (game->Moves() <= 0 && !ui.Data().IsUndo()) ||
-                               game->IsDead();
-    if (ui.Data().OpenedNewGameTip() || nothingToLose) {
+    if (ui.Data().OpenedNewGameTip() || !ui.Host().ProgressWouldBeLost()) {
         Start(ui, name);
         return;
     }

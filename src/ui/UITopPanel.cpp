@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "presentation/AdaptiveController.h"
 #include "presentation/LanguageManager.h"
-#include "rules/Game.h"
 #include "ui/UIManager.h"
 #include "ui/UIModeTip.h"
 #include "ui/UIText.h"
@@ -47,12 +46,12 @@ void UITopPanel::OnDestroy() {
 }
 
 void UITopPanel::SetScoreText(int score) {
-    if (const Game* game = manager.GetGame()) score = game->Scores();
+    score_int = score;
     if (text_score) text_score->SetText(UIText::Format(key_score, {std::to_string(score)}));
 }
 
 void UITopPanel::SetMoveText(int moves) {
-    if (const Game* game = manager.GetGame()) moves = game->Moves();
+    move_int = moves;
     if (text_move) text_move->SetText(UIText::Format(key_move, {std::to_string(moves)}));
 }
 
@@ -66,10 +65,9 @@ void UITopPanel::SetTimeText(int t, bool froce) {
 }
 
 void UITopPanel::OnLanguageChange() {
-    SetScoreText(0);
-    SetMoveText(0);
-    const Game* game = manager.GetGame();
-    SetTimeText(game ? game->Times() : (time_int < 0 ? 0 : time_int), true);
+    SetScoreText(score_int);
+    SetMoveText(move_int);
+    SetTimeText(time_int < 0 ? 0 : time_int, true);
 }
 
 void UITopPanel::OnLayoutChange(int layout, float) {

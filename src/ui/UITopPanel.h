@@ -25,7 +25,7 @@ public:
 
     // Follows the language and the screen layout from now on.
     void Init();
-    // Both show the game's current value (the argument only before a game exists).
+    // Show the score and the move count they are told (kept for a language change).
     void SetScoreText(int score);
     void SetMoveText(int moves);
     // Writes the clock unless `t` is the second already shown (`froce` writes anyway).
@@ -39,6 +39,8 @@ public:
     engine::Node* mode_trm = nullptr;
     engine::HorizontalLayout* layoutGroup = nullptr;
     int time_int = -1;
+    int score_int = 0;
+    int move_int = 0;
 
     void Awake() override;
     void OnDestroy() override;

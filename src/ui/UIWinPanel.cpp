@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
 #include "platform/DelayManager.h"
-#include "rules/Game.h"
 #include "ui/IAdPlacements.h"
 #include "ui/UICoinCount.h"
 #include "ui/UIManager.h"
@@ -74,12 +73,9 @@ void UIWinPanel::ShowScrollbar() {
 void UIWinPanel::Open() {
     UIManager& ui = Manager();
     DataManager& data = ui.Data();
-    const Game* game = ui.GetGame();
-    const int seconds = game ? static_cast<int>(game->TimesSet()) : 0;
-    const int score = game ? game->Scores() : 0;
-    SetText(timeText, UIText::MinutesSeconds(seconds));
-    SetText(moveText, std::to_string(game ? game->Moves() : 0));
-    SetText(socreText, std::to_string(score));
+    SetText(timeText, UIText::MinutesSeconds(result.seconds));
+    SetText(moveText, std::to_string(result.moves));
+    SetText(socreText, std::to_string(result.score));
     SetText(hightScoreText, std::to_string(hightScore));
     const int layout = data.GameDifficult();
     if (layout >= 0 && layout < static_cast<int>(data.statistics.size())) {
@@ -107,8 +103,7 @@ void UIWinPanel::Open() {
 }
 
 void UIWinPanel::ShowAni() {
-    const Game* game = Manager().GetGame();
-    const int score = game ? game->Scores() : 0;
+    const int score = result.score;
     if (X10Logo) X10Logo->SetActive(false);
     if (PointLight) {
         PointLight->SetLocalEulerAngles({0, 0, 0});

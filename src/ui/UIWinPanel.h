@@ -38,6 +38,8 @@ public:
     // panel opens); a higher score shows the new-record banner.
     void SetHightScore(int score) { hightScore = score; }
     int HightScore() const { return hightScore; }
+    // The won game's time (whole seconds), moves and final score, shown at the next Open.
+    void SetResults(int seconds, int moves, int score) { result = {seconds, moves, score}; }
     void Open() override;
     void Close() override;
     void OnButtonClick(const std::string& buttonName) override;
@@ -89,6 +91,9 @@ private:
     void SetEnabled(bool on);
 
     int hightScore = 0;
+    struct {
+        int seconds = 0, moves = 0, score = 0;
+    } result;
     bool videoShown = false;
     bool waitingForVideo = false;
     bool tipsWatch = false;

@@ -67,6 +67,26 @@ TEST(PanelFlow, TheClockShowsMinutesAndSecondsWithTwoDigits) {
     EXPECT_EQ(top->text_time->GetText(), "Time: 01:05");
 }
 
+// The top bar shows what it is told, not what it would read back from the game, and
+// draws the same values again when the language changes.
+TEST(PanelFlow, TheTopBarShowsTheValuesItIsToldAcrossALanguageChange) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 3);
+    run.UntilPlayable();
+    ASSERT_EQ(run.GetGame().Scores(), 0);
+    UITopPanel* top = run.Scene().UI().uiTopPanel;
+    top->SetScoreText(4321);
+    top->SetMoveText(17);
+    top->SetTimeText(125, true);
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        SCOPED_TRACE(redraw ? "after a language change" : "as told");
+        EXPECT_EQ(top->text_score->GetText(), "Score: 4321");
+        EXPECT_EQ(top->text_move->GetText(), "Moves: 17");
+        EXPECT_EQ(top->text_time->GetText(), "Time: 02:05");
+        top->OnLanguageChange();
+    }
+}
+
 TEST(PanelFlow, TheBarHidesFiveSecondsAfterTheLastClickOnlyDuringPlay) {
     testsupport::TempDir dir;
     GameRun run(dir.Path(), 3);

@@ -53,11 +53,13 @@ public:
     void SetTimeText(int seconds, bool /*froce*/) override { times.push_back(seconds); }
     void SetMoveText(int moves) override { this->moves.push_back(moves); }
     void UndoButtonDisable(bool disabled) override { undoDisabled.push_back(disabled); }
+    void SetPlaying(bool on) override { playing = on; }
 
     std::vector<int> scores;
     std::vector<int> times;
     std::vector<int> moves;
     std::vector<bool> undoDisabled;
+    bool playing = false;
 };
 
 class FakeAnalytics : public IGameAnalytics {

@@ -28,6 +28,11 @@ public:
     void NewWinGame() override { calls.push_back("NewWinGame"); }
     void NewRandomGame() override { calls.push_back("NewRandomGame"); }
     void Replay() override { calls.push_back("Replay"); }
+    void Hint() override { calls.push_back("Hint"); }
+    void Undo() override { calls.push_back("Undo"); }
+    void StopHint() override { calls.push_back("StopHint"); }
+    bool NewGameAllowed() const override { return newGameAllowed; }
+    bool ProgressWouldBeLost() const override { return progress; }
     int CoinsCount() const override { return data.CoinCount(); }
     void SetCoinsCount(int value) override { data.SetCoinCount(value); }
     bool InFirstDeal() const override { return firstDeal; }
@@ -41,6 +46,8 @@ public:
     std::vector<std::string> calls, urls;
     bool firstDeal = false;
     bool hourPassed = false;
+    bool newGameAllowed = true;
+    bool progress = false;
 };
 
 class ScriptedAds : public IAdPlacements {
