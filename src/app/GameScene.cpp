@@ -212,6 +212,9 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     context.cardController = controller;
     context.sound = sound.get();
     context.pictures = resources.get();
+    // The hint cards' glow lies among the interface pictures.
+    if (library->Load("panelres")) context.hintGlow = library->Find("panelres")->LoadSprite("cardglow");
+    if (!context.hintGlow) engine::Log::Error("No hint glow picture \"cardglow\" in the bundle \"panelres\"");
     // Cards lie above the background and below the interface.
     engine::Node* table = sceneRoot->AddChild("Game");
     table->SetSiblingIndex(1);

@@ -49,10 +49,13 @@ bool DesktopKeys::Perform(Action action) {
     if (flow.panels->WhetherWindowDisplay()) return false;
     switch (action) {
         case Action::Undo:
+            // As the bar's buttons do: a running hint stops first.
+            game.StopHint();
             if (!game.CanPlay() || game.Actions().empty()) return false;
             game.Undo();
             return true;
         case Action::Hint:
+            game.StopHint();
             if (!game.CanPlay()) return false;
             game.Hint();
             return true;
@@ -61,6 +64,8 @@ bool DesktopKeys::Perform(Action action) {
             controller.NextStandby();
             return true;
         case Action::NewGame:
+            // The same rule as the new-game button: not while the cards are dealt.
+            if (!controller.NewGameAllowed()) return false;
             if (flow.data->Mode() == DataManager::GameMode::Random)
                 controller.NewRandomGame();
             else

@@ -34,6 +34,7 @@ GameInitSendCardState::~GameInitSendCardState() {
 
 void GameInitSendCardState::_OnEnter() {
     game.SetPlaying(true);
+    ++deal;
     timer = 0;
     cardIndex = 0;
     playAudio = false;
@@ -65,12 +66,15 @@ void GameInitSendCardState::Step() {
         for (int i = 0; i <= 50 - n; ++i)
             if (sh[i]) sh[i]->MoveTo(beyond, moveTime);
         if (Card* opening = ch.Count() > 0 ? ch.Cards().front() : nullptr) {
-            StandbyHeap* stock = &sh;
-            CompleteHeap* waste = &ch;
-            opening->MoveTo(beyond, moveTime, [stock, waste, opening, moveTime] {
-                stock->ResetCardPos(moveTime, false, {});
-                opening->MoveTo(waste->Pos(), moveTime);
+            // Play begins before the opening card lands: the landing checks that it is
+            // still this deal's and keeps any card drawn or played meanwhile on top.
+            opening->MoveTo(beyond, moveTime, [this, thisDeal = deal, opening, moveTime] {
+                if (thisDeal != deal || ch.Count() == 0 || ch.Cards().front() != opening) return;
+                sh.ResetCardPos(moveTime, false, {});
+                opening->MoveTo(ch.Pos(), moveTime);
                 opening->FilpAni(true);
+                const std::vector<Card*>& waste = ch.Cards();
+                for (std::size_t i = 1; i < waste.size(); ++i) waste[i]->GetNode().SetAsLastSibling();
             });
         }
     } else {

@@ -40,6 +40,8 @@ private:
     StandbyHeap& sh;
     CompleteHeap& ch;
     bool playAudio = false;
+    // Counts the deals begun, so a late landing call knows whether its deal is current.
+    int deal = 0;
     float sendCardTime;
     int layoutToken = 0;
 };

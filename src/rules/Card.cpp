@@ -132,7 +132,7 @@ void Card::MoveTo(engine::Vec3 pos, float time, std::function<void()> callBack) 
     engine::Node& node = GetNode();
     node.SetAsLastSibling();
     if (time > 0.0f) {
-        auto move = engine::Tween::Move(node, pos, time).SetTag("MOVE");
+        auto move = engine::Tween::Move(node, pos, time).SetTag("MOVE").SetTarget(*this);
         if (callBack) move.OnComplete(std::move(callBack));
         return;
     }
@@ -177,6 +177,16 @@ void Card::CompleteMoveTo(float time) {
 void Card::StopAni() {
     if (!tween.IsValid() || !tween.IsPlaying()) return;
     tween.Kill();
+    GetNode().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    GetNode().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+void Card::StopMotion() {
+    // Every move, flight, shake, flip and wiggle of the card ends where it is, and no
+    // completion call runs; the kept flip and wiggle are made anew, paused.
+    engine::Tween::KillTarget(*this);
+    BuildFlip();
+    BuildRotate();
     GetNode().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     GetNode().SetLocalScale({1.0f, 1.0f, 1.0f});
 }

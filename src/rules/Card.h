@@ -71,6 +71,9 @@ public:
     void CompleteMoveTo(float time);
     // Ends a running flight where it is and restores rotation and scale.
     void StopAni();
+    // Ends every animation of the card (moves, flight, shake, flip, wiggle) without
+    // their completion calls and restores rotation and scale: a new game begins.
+    void StopMotion();
     // The wiggle of a refused play, with the error sound.
     void Rotate();
     // A short sideways shake (a card that could be played); ends on its tableau slot.

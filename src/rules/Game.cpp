@@ -191,6 +191,9 @@ void Game::ResetGame(bool dataGame) {
     const int height = static_cast<int>(ScreenSize().y);
     const engine::Vec3 below{0.0f, -static_cast<float>(height / 2 + kOffScreen), 0.0f};
     for (Card* card : allCards) {
+        // Nothing of the old game may move a card of the new one (a deal's landing
+        // calls, a flight, a flip).
+        card->StopMotion();
         card->SetFront(false);
         card->FilpAni(false);
         if (card->GetNode().Parent() != gameFront) card->GetNode().SetParent(gameFront);

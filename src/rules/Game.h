@@ -71,8 +71,8 @@ public:
 
     // Clears the table: an abandoned game with a move (or an undo) counts as lost; the
     // move list, score, time, moves and counters start again; the stored undo and
-    // stuck-panel flags are cleared unless `dataGame`; every card goes face down below
-    // the screen.
+    // stuck-panel flags are cleared unless `dataGame`; every card stops every animation
+    // of the old game (no completion call runs) and goes face down below the screen.
     void ResetGame(bool dataGame);
     // Lays initialBrand out on the current layout: tableau, stock, opening card; then
     // fits the table. No card moves on screen.

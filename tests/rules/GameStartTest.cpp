@@ -159,6 +159,44 @@ TEST_F(GameStartTest, ADealIsLaidOutInTableauStockWasteOrderOffScreenAndSaved) {
     }
 }
 
+// A new game begun while cards of the old one still move (the deal's last landings, a
+// flight onto the waste pile, a flip) stops all of it: no landing call of the old game
+// may move a card of the new deal.
+TEST_F(GameStartTest, ANewGameStopsEveryCardMoveFlipAndLandingCallOfTheOldOne) {
+    const struct {
+        const char* start;
+        void (*begin)(Game&);
+    } starts[] = {
+        {"a new winnable game", [](Game& g) { g.NewWinGame(); }},
+        {"a random game", [](Game& g) { g.NewRandom(); }},
+        {"a replay", [](Game& g) { g.Replay(); }},
+        {"a daily game", [](Game& g) { g.NewWinGame(3); }},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.start);
+        Start(FakeDeals::Shuffled(5), 0);
+        int landings = 0;
+        Card* opening = game->CH().Peek();
+        Card* dealt = game->GH()[0];
+        // As the deal does: a card on its way to the tableau, the opening card on its
+        // way to the waste pile with its landing call, a flip under way.
+        dealt->MoveTo(game->GH().Pos(0), 0.3f, [&] { ++landings; });
+        opening->MoveTo(game->CH().Pos(), 0.3f, [&, opening] {
+            ++landings;
+            opening->MoveTo(game->CH().Pos(), 0.3f);
+        });
+        game->GH()[27]->FilpAni(true);
+        Seconds(0.1f);
+        s.begin(*game);
+        Seconds(1.0f);
+        EXPECT_EQ(landings, 0);
+        for (Card* card : game->AllCards()) {
+            EXPECT_FLOAT_EQ(card->GetNode().LocalPosition().y, -(960.0f + 500.0f)) << card->GetId();
+            EXPECT_FLOAT_EQ(card->GetNode().LocalScale().x, 1.0f) << card->GetId();
+        }
+    }
+}
+
 TEST_F(GameStartTest, ReplayLaysTheSameDealOutWithoutSavingIt) {
     const Deal deal = FakeDeals::Shuffled(8);
     Start(deal, 2);
