@@ -11,6 +11,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/content/Art.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Fonts.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Sounds.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Icon.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/content/Figures.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Bundles.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/content/Contact.cmake)
 

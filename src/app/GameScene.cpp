@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -38,7 +40,10 @@
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
 #include "flow/ReminderNotice.h"
-#include "flow/StandInServices.h"
+#include "flow/GameState.h"
+#include "flow/WinCelebration.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Log.h"
 #include "flow/UIFlowBridge.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
@@ -116,7 +121,6 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     }
 
     board = std::make_unique<Board>(engine.Prefs(), app.Options().seed);
-    celebration = std::make_unique<StandInCelebration>();
     // The daily record's "today" is the engine clock's local date (tests fix it).
     dailyData = std::make_unique<DailyData>(data, [&engine] { return DailyData::LocalDate(engine.GetTime().Now()); });
     daily = std::make_unique<FlowDailyRecord>(*dailyData);
@@ -155,6 +159,15 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiParts.input = &app.GetDisplay().Input();
     uiParts.panelAniTime = settings.panelAniTime;
     ui = uiManagerNode->AddComponent<UIManager>(uiParts);
+    WinAnimtionManage::Parts celebrationParts;
+    celebrationParts.library = library.get();
+    celebrationParts.layer = ui->LayerWinAni;
+    celebrationParts.panels = ui;
+    celebrationParts.data = &data;
+    celebrationParts.adaptive = adaptive;
+    celebrationParts.pictures = resources.get();
+    celebrationParts.random = &random;
+    celebration = std::make_unique<WinCelebration>(celebrationParts);
     uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
     ui->SetHost(uiBridge.get());
     ads->Attach(*ui);
@@ -220,6 +233,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     table->SetSiblingIndex(1);
     game = table->AddComponent<Game>(context);
     controller->SetGame(game);
+    celebration->SetGame(game);
 
     resources->SetLayoutSource([this] { return adaptive->CurrentLayout(); });
     resources->SetCardWidthSource([this] {
@@ -250,6 +264,17 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
         });
     });
     keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
+    if (std::optional<int> number = CelebrationOption(app.Options())) {
+        // A developer view: celebration N on the first table laid out for play.
+        const int index = *number;
+        celebrationHook = engine.AddHook(engine::FramePhase::Update, [this, index] {
+            if (celebrationHook < 0 || controller->CurrentStateId() != static_cast<int>(ToId(GameState::Player)))
+                return;
+            engine::Engine::Instance().RemoveHook(celebrationHook);
+            celebrationHook = -1;
+            PlayCelebration(index);
+        });
+    }
     if (app.Options().autoplay) {
         autoplay = sceneRoot->AddChild("AutoPlayer")->AddComponent<AutoPlayer>(*controller, app.Events(),
                                                                                 app.GetDisplay());
@@ -261,6 +286,7 @@ GameScene::~GameScene() {
     keys.reset();
     if (!engine::Engine::HasInstance()) return;
     engine::Engine::Instance().RemoveHook(resourcesHook);
+    if (celebrationHook >= 0) engine::Engine::Instance().RemoveHook(celebrationHook);
     // Components that point at the parts owned here go with the scene tree now.
     if (sceneRoot) {
         sceneRoot->Destroy();
@@ -289,7 +315,46 @@ engine::Node* GameScene::MakeSplash() {
     return splash;
 }
 
+std::optional<int> GameScene::CelebrationOption(const engine::LaunchOptions& options, std::string* error) {
+    const std::optional<std::string> text = options.Extra("--celebration");
+    if (!text) return std::nullopt;
+    int number = -1;
+    const auto [end, status] = std::from_chars(text->data(), text->data() + text->size(), number);
+    if (status != std::errc{} || end != text->data() + text->size() || number < 0 ||
+        number >= WinAnimtionManage::kCatalogueSize) {
+        if (error) *error = "--celebration expects a celebration number from 0 to 27, not \"" + *text + "\"";
+        return std::nullopt;
+    }
+    return number;
+}
+
+void GameScene::PlayCelebration(int index) {
+    engine::Log::Info("Celebration " + std::to_string(index) + " starts");
+    celebration->PlayAnition([index] { engine::Log::Info("Celebration " + std::to_string(index) + " ended"); }, {},
+                             index);
+}
+
 void GameScene::RegisterCommands(engine::ScriptDriver& script) {
+    script.Register("celebration", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {
+        int index = -1;
+        if (a.size() != 1 || std::from_chars(a[0].data(), a[0].data() + a[0].size(), index).ec != std::errc{} ||
+            index < 0 || index >= WinAnimtionManage::kCatalogueSize)
+            return "expected a celebration number from 0 to 27";
+        PlayCelebration(index);
+        return {};
+    });
+    script.Register("celebration-wait", [this](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
+        float fraction = 0;
+        if (a.size() != 1 || std::from_chars(a[0].data(), a[0].data() + a[0].size(), fraction).ec != std::errc{} ||
+            !(fraction >= 0 && fraction <= 1))
+            return "expected a fraction from 0 to 1";
+        const WinAnimtionManage* manager = celebration->Manager();
+        if (!manager || !manager->Playing()) return {};
+        const engine::SequenceHandle running = manager->Current();
+        const float left = fraction * running.Duration(true) - running.Elapsed();
+        d.WaitFrames(static_cast<int>(std::ceil(left * 60.0f)));
+        return {};
+    });
     script.Register("state", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {
         if (a.size() != 1) return "expected one file name";
         std::ofstream out(a[0], std::ios::binary | std::ios::trunc);

@@ -3,21 +3,27 @@
 // its 52 cards, the table background, the interface root with the adaptive layout, the
 // panel manager with its bars (joined to the flow by UIFlowBridge), the daily record
 // and screen, the sound effects, the localisation, the theme pictures, the deal
-// library, the desktop keys, the ads and analytics (app/AdServices.h), and the
-// stand-in of the part still to come (the win celebration; see flow/StandInServices.h). A new part is
+// library, the desktop keys, the ads and analytics (app/AdServices.h) and the win
+// celebrations (flow/WinCelebration). A new part is
 // made and wired here. Built once on a running application (window or headless) and
 // alive for the run; the start-up state begins on the first frame. With autoplay it
 // also plays the first game to its end.
 //
 // Script commands added: `state FILE` (the observable state as JSON), `key NAME`
 // (a key press such as "ctrl+z", "space", "f1") and `window EVENT` (minimise, restore,
-// focus-lost, focus-gained, close).
+// focus-lost, focus-gained, close), `celebration-wait FRACTION` (waits until that
+// fraction of the playing celebration has passed; 1 waits for its end) and
+// `celebration N` (plays celebration N now). With
+// `--celebration N` celebration N plays on the first laid-out table.
 
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace engine {
 class Application;
+struct LaunchOptions;
 class BundleLibrary;
 class FileRequestQueue;
 class Node;
@@ -45,9 +51,9 @@ class ReminderNotice;
 class ResoucesManager;
 class MyAnalytics;
 class UIBackgroud;
-class StandInCelebration;
 class UIFlowBridge;
 class UIManager;
+class WinCelebration;
 
 class GameScene {
 public:
@@ -57,6 +63,12 @@ public:
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
+
+    // The number given with --celebration; nothing when absent or not 0..27 (then
+    // `error`, when given, says why).
+    static std::optional<int> CelebrationOption(const engine::LaunchOptions& options, std::string* error = nullptr);
+    // Plays celebration `index` now and logs its start and end.
+    void PlayCelebration(int index);
 
     // Adds the scene's script commands to `script`.
     void RegisterCommands(engine::ScriptDriver& script);
@@ -86,7 +98,7 @@ private:
     std::unique_ptr<ResoucesManager> resources;
     std::unique_ptr<Board> board;
     std::unique_ptr<UIFlowBridge> uiBridge;
-    std::unique_ptr<StandInCelebration> celebration;
+    std::unique_ptr<WinCelebration> celebration;
     std::unique_ptr<DailyData> dailyData;
     std::unique_ptr<FlowDailyRecord> daily;
     std::unique_ptr<DailyScreen> dailyScreen;
@@ -106,6 +118,8 @@ private:
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
     int resourcesHook = 0;
+    // --celebration N: the frame hook that starts it on the first laid-out table.
+    int celebrationHook = -1;
 };
 
 }  // namespace tripeaks

@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     if (gallery && !gallery->Ready()) return 2;
     auto boardTool = tripeaks::Pelorin::Tool::BoardToolView::FromOptions(app);
     if (boardTool && !boardTool->Ready()) return 2;
+    std::string celebrationError;
+    if (!tripeaks::GameScene::CelebrationOption(*options, &celebrationError) && !celebrationError.empty()) {
+        std::fprintf(stderr, "%s\n", celebrationError.c_str());
+        return 2;
+    }
     // The game itself, unless a developer view took the screen.
     std::unique_ptr<tripeaks::GameScene> scene;
     if (!layoutTest && !gallery && !boardTool) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random(), player.Analytics());

@@ -71,6 +71,8 @@ engine::SequenceHandle ShowPathAnimation::SetUp(const WinTargets& targets) {
             if (engine::Node* c = shown.Get()) c->SetActive(true);
         });
     }
+    // The drawing takes its whole time, also when the last card shows before the end.
+    if (sequence.Duration(false) < time) sequence.AppendInterval(time - sequence.Duration(false));
     return sequence;
 }
 

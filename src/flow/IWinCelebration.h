@@ -1,6 +1,6 @@
 #pragma once
-// The card celebration after a win, as the win state starts and skips it. The win
-// animation manager implements it; StandInCelebration (which ends at once) stands in.
+// The card celebration after a win, as the win state starts and skips it. WinCelebration
+// plays it with the win animation manager (src/celebration).
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 # One folder per bundle in <assets>/Bundle: the sheets made above, plus every file of
 # assets/Bundle/<bundle>/ copied as it is (templates/*.json are the panel templates;
-# anything else, such as figure point sets, is listed as a plain file), and the
+# anything else is listed as a plain file; generators may add templates), and the
 # bundle's manifest.json naming all of it. The source folders are searched again at
 # each build, so a new template re-runs CMake and joins its manifest.
 set(bundle_src ${PROJECT_SOURCE_DIR}/assets/Bundle)
@@ -51,6 +51,9 @@ foreach(bundle ${bundles})
     endif()
   endforeach()
 
+  # Templates a generator writes straight into the bundle (the celebration figures).
+  get_property(generated GLOBAL PROPERTY TRIPEAKS_BUNDLE_${bundle}_TEMPLATES)
+  list(APPEND templates ${generated})
   get_property(sheets GLOBAL PROPERTY TRIPEAKS_BUNDLE_${bundle}_SHEETS)
   get_property(fonts GLOBAL PROPERTY TRIPEAKS_BUNDLE_${bundle}_FONTS)
   tripeaks_json_list(sheets_json ${sheets})

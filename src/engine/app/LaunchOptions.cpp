@@ -26,7 +26,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 // Game-level options: name -> takes a value.
 const std::set<std::string>& ExtraWithValue() {
     static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads", "--gallery-set",
-                                             "--consent"};
+                                             "--consent", "--celebration"};
     return names;
 }
 const std::set<std::string>& ExtraFlags() {
@@ -143,6 +143,7 @@ std::string LaunchOptionsHelp() {
            "  --ads MODE          ads on the desktop: none (default) or simulate (marked placeholders)\n"
            "  --consent ANSWER    answer the usage-statistics question: yes or no\n"
            "  --analytics-debug   echo every analytics event to the log\n"
+           "  --celebration N     developer view: win celebration N (0..27) on the first table\n"
            "  --version           print the version\n"
            "  --help              print this list\n";
 }

@@ -1,0 +1,16 @@
+# The celebration figures: tools/cardani/figures.py draws them (SVG path data and
+# formulas) and samples them into the template "CardAni" of bundle "cardani", the win
+# animation manager's scene object with its 52 animation cards and point sets.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(figures_tool ${PROJECT_SOURCE_DIR}/tools/cardani)
+set(figures_out ${TRIPEAKS_BUNDLE_OUT}/cardani/templates/CardAni.json)
+add_custom_command(OUTPUT ${figures_out}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TRIPEAKS_BUNDLE_OUT}/cardani/templates
+  COMMAND Python3::Interpreter ${figures_tool}/figures.py ${figures_out}
+  DEPENDS ${figures_tool}/figures.py ${figures_tool}/svgpath.py
+  COMMENT "Sampling the celebration figures into cardani/CardAni"
+  VERBATIM)
+set_property(GLOBAL APPEND PROPERTY TRIPEAKS_BUNDLES cardani)
+set_property(GLOBAL APPEND PROPERTY TRIPEAKS_BUNDLE_cardani_TEMPLATES
+  "{\"name\": \"CardAni\", \"file\": \"templates/CardAni.json\"}")
+set_property(GLOBAL APPEND PROPERTY TRIPEAKS_CONTENT_OUTPUTS ${figures_out})
