@@ -330,6 +330,8 @@ std::optional<int> GameScene::CelebrationOption(const engine::LaunchOptions& opt
 
 void GameScene::PlayCelebration(int index) {
     engine::Log::Info("Celebration " + std::to_string(index) + " starts");
+    // As after a win: the table stops (no clock, no idle hint over the celebration).
+    if (game) game->SetPlaying(false);
     celebration->PlayAnition([index] { engine::Log::Info("Celebration " + std::to_string(index) + " ended"); }, {},
                              index);
 }

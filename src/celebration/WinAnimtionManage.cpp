@@ -333,7 +333,9 @@ void WinAnimtionManage::ShowSvg() {
 }
 
 void WinAnimtionManage::HideRealCards() {
-    for (engine::Node* card : RealCards()) card->SetActive(false);
+    if (!parts.game) return;
+    for (Card* card : parts.game->AllCards())
+        if (card) card->GetNode().SetActive(false);
 }
 
 void WinAnimtionManage::RestoreAniCards() {

@@ -28,8 +28,9 @@ TEST(PanelFlow, CollectingTheWinRewardAddsTenCoinsAndOpensTheNewGamePanel) {
     testsupport::TempDir dir;
     GameRun run(dir.Path(), 7, true);
     ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
-    // The results follow the win: the entrance, then the win panel.
-    run.UntilPanels({"win"}, 60 * 5);
+    // The results follow the win: the celebration (6.5 s at the longest), the
+    // entrance, then the win panel.
+    run.UntilPanels({"win"}, 60 * 12);
     ASSERT_EQ(run.Panels(), std::vector<std::string>{"win"});
     const int before = run.State()["coins"].get<int>();
     run.Script("wait 1\ntap CollectButton\nwait 0.2\ntap CollectButton\nwait 2\n");

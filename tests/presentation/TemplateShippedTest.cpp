@@ -10,6 +10,7 @@
 #include "engine/content/Bundle.h"
 #include "engine/content/BundleLibrary.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ComponentSettings.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/TemplateInstantiator.h"
 #include "engine/scene/Node.h"
@@ -38,6 +39,12 @@ std::vector<Needed> NamesTheCodeAsksFor() {
     return {
         {"gallery", "Gallery", tripeaks::GalleryView::FacesGrid, "GridLayout"},
         {"gallery", "Gallery", tripeaks::GalleryView::SmallGrid, "GridLayout"},
+        {"cardani", "CardAni", "svgAni/51", ""},
+        {"cardani", "CardAni", "Figures/ButterflyPos/51", ""},
+        {"cardani", "CardAni", "Figures/EiffelTowerPos_L/51", ""},
+        {"cardani", "CardAni", "Figures/BallMovePos/12", ""},
+        {"cardani", "CardAni", "Figures/FireworksPos/7", ""},
+        {"cardani", "CardAni", "Figures/CarPath", ""},
     };
 }
 
@@ -61,6 +68,11 @@ protected:
         engine::RegisterEngineComponents(registry);
         tripeaks::RegisterAdaptiveComponents(registry);
         tripeaks::LanguageText::RegisterComponents(registry);
+        // The win animation manager's type lives a layer higher; its one setting is
+        // read as its own factory reads it (tests/celebration make real copies).
+        registry.Register("WinAnimtionManage", [](engine::Node&, engine::ComponentSettings& s, engine::TemplateBuild&) {
+            s.Float("aniTime", 2.0f);
+        });
     }
 };
 
