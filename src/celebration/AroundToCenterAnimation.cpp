@@ -1,7 +1,5 @@
 #include "celebration/AroundToCenterAnimation.h"
 
-#include <cmath>
-
 #include "celebration/WinAniKit.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -22,8 +20,7 @@ AroundToCenterAnimation& AroundToCenterAnimation::Setting(std::vector<engine::Ve
 
 engine::SequenceHandle AroundToCenterAnimation::SetUp(const WinTargets& targets) {
     engine::SequenceHandle sequence = engine::Tween::Sequence();
-    const engine::Vec2 screen = winani::ScreenSize();
-    const float radius = std::hypot(scale * screen.x, scale * screen.y) / 2.0f + 200.0f;
+    const float radius = winani::OuterRadius(scale);
     for (std::size_t i = 0; i < targets.size() && i < pos.size(); ++i) {
         engine::Node& node = *targets[i];
         const engine::Vec3 outer = winani::Along(pos[i], radius);

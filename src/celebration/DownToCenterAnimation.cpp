@@ -26,12 +26,7 @@ engine::SequenceHandle DownToCenterAnimation::SetUp(const WinTargets& targets) {
     engine::SequenceHandle sequence = engine::Tween::Sequence();
     const std::size_t n = std::min(targets.size(), pos.size());
     if (n == 0) return sequence;
-    std::vector<float> keys(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        targets[i]->SetLocalPosition(pos[i]);
-        keys[i] = pos[i].y;
-    }
-    const std::vector<std::size_t> order = winani::SortedOrder(keys, down2up);
+    const std::vector<std::size_t> order = winani::PlaceAndSort(targets, pos, n, false, down2up);
     const float m = delayMultipleOfOneTime;
     const float d = time / (m * static_cast<float>(n - 1) + 1.0f);
     const float edge = winani::ScreenSize().y * scale / 2.0f + 200.0f;

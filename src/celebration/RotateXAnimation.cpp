@@ -25,12 +25,7 @@ engine::SequenceHandle RotateXAnimation::SetUp(const WinTargets& targets) {
     engine::SequenceHandle sequence = engine::Tween::Sequence();
     const std::size_t n = std::min(targets.size(), pos.size());
     if (n == 0) return sequence;
-    std::vector<float> keys(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        targets[i]->SetLocalPosition(pos[i]);
-        keys[i] = pos[i].y;
-    }
-    const std::vector<std::size_t> order = winani::SortedOrder(keys, !up2down);
+    const std::vector<std::size_t> order = winani::PlaceAndSort(targets, pos, n, false, !up2down);
     const float m = delayMultipleOfOneTime;
     const float d = time / (m * static_cast<float>(n - 1) + 1.0f) / 2.0f;
     const float s = up2down ? -1.0f : 1.0f;

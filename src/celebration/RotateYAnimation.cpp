@@ -25,12 +25,7 @@ engine::SequenceHandle RotateYAnimation::SetUp(const WinTargets& targets) {
     engine::SequenceHandle sequence = engine::Tween::Sequence();
     const std::size_t n = std::min(targets.size(), pos.size());
     if (n == 0) return sequence;
-    std::vector<float> keys(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        targets[i]->SetLocalPosition(pos[i]);
-        keys[i] = pos[i].x;
-    }
-    const std::vector<std::size_t> order = winani::SortedOrder(keys, left2right);
+    const std::vector<std::size_t> order = winani::PlaceAndSort(targets, pos, n, true, left2right);
     const float m = delayMultipleOfOneTime;
     const float d = time / (m * static_cast<float>(n - 1) + 1.0f) / 2.0f;
     const float s = left2right ? 1.0f : -1.0f;

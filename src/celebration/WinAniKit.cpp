@@ -62,6 +62,21 @@ std::vector<std::size_t> SortedOrder(const std::vector<float>& keys, bool ascend
     return order;
 }
 
+std::vector<std::size_t> PlaceAndSort(const WinTargets& targets, const std::vector<engine::Vec3>& pos, std::size_t n,
+                                      bool byX, bool ascending) {
+    std::vector<float> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        targets[i]->SetLocalPosition(pos[i]);
+        keys[i] = byX ? pos[i].x : pos[i].y;
+    }
+    return SortedOrder(keys, ascending);
+}
+
+float OuterRadius(float scale) {
+    const engine::Vec2 screen = ScreenSize();
+    return std::hypot(scale * screen.x, scale * screen.y) / 2.0f + 200.0f;
+}
+
 engine::Vec3 LerpClamped(engine::Vec3 a, engine::Vec3 b, float t) {
     if (!(t > 0.0f)) return a;  // NaN too
     if (t >= 1.0f) return b;

@@ -35,6 +35,12 @@ std::vector<float> CumulativeLengths(const std::vector<engine::Vec3>& points);
 // The indices 0..n-1 ordered by `keys` (stable insertion sort: equal keys keep their
 // given order).
 std::vector<std::size_t> SortedOrder(const std::vector<float>& keys, bool ascending);
+// Places targets[i] at pos[i] (i < n) and returns the order of the staggered kinds:
+// the indices sorted by x (`byX`) or y, stable.
+std::vector<std::size_t> PlaceAndSort(const WinTargets& targets, const std::vector<engine::Vec3>& pos, std::size_t n,
+                                      bool byX, bool ascending);
+// The radius of a circle just outside the screen, in the units `scale` turns pixels into.
+float OuterRadius(float scale);
 // Linear interpolation with the fraction clamped to [0, 1].
 engine::Vec3 LerpClamped(engine::Vec3 a, engine::Vec3 b, float t);
 

@@ -286,3 +286,36 @@ TEST_F(WinAnimationKindsTest, MoveStoresItsPathAsOffsetsFromTheFirstPoint) {
 }
 
 }  // namespace
+
+#include "celebration/AnimationCallBack.h"
+
+namespace {
+
+class AnimationCallBackTest : public winanitest::WinAnimationFixture {};
+
+TEST_F(AnimationCallBackTest, HandlersRunOnceWhenTheWatchedAnimationReachesItsEndAndAgainAfterReEnabling) {
+    engine::Node& node = *Root().AddChild("entrance");
+    node.SetActive(false);
+    auto* watcher = node.AddComponent<tripeaks::WinAniCallBack>();
+    float t = 0;
+    int calls = 0;
+    watcher->ani = [&] { return t; };
+    watcher->callBack.push_back([&] { ++calls; });
+    node.SetActive(true);
+    Frames(5);
+    EXPECT_EQ(calls, 0);
+    t = 0.99f;
+    Frames(1);
+    EXPECT_EQ(calls, 0);
+    t = 1.0f;
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    Frames(5);
+    EXPECT_EQ(calls, 1) << "once per enabling";
+    node.SetActive(false);
+    node.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

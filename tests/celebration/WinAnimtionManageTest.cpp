@@ -10,6 +10,7 @@
 #include <set>
 
 #include "celebration/WinAnimtionManage.h"
+#include "engine/app/Screen.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/BundleLibrary.h"
 #include "engine/render/Sprite.h"
@@ -256,6 +257,53 @@ TEST_F(WinAnimtionManageTest, TheEiffelTowerTakesItsLandscapeFigureInLandscapeLa
         if (places.count({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))})) ++matched;
     }
     EXPECT_EQ(matched, 52);
+}
+
+TEST_F(WinAnimtionManageTest, TheRectangleRunKeepsItsSpeedPerSecondWhateverTheFrameRate) {
+    WinAnimtionManage& manager = Manager();
+    manager.PlayAnition({}, {}, 8);
+    Frames(60 * 2);  // every card is on the rectangle's edges
+    engine::Node* card = &game->AllCards()[0]->GetNode();
+    // Along the edges, a card covers 1650 units (pixels at layout scale 1) a second,
+    // less only what a corner's clamp takes in the frame that reaches it.
+    auto travelled = [&](int frames, float step) {
+        float distance = 0;
+        for (int i = 0; i < frames; ++i) {
+            const Vec3 before = card->LocalPosition();
+            Frames(1, step);
+            const Vec3 after = card->LocalPosition();
+            distance += std::abs(after.x - before.x) + std::abs(after.y - before.y);
+        }
+        return distance;
+    };
+    const float at60 = travelled(30, 1.0f / 60.0f);
+    const float at30 = travelled(15, 1.0f / 30.0f);
+    EXPECT_LE(at60, 825.5f);
+    EXPECT_GE(at60, 825.0f - 2 * 27.5f);
+    EXPECT_LE(at30, 825.5f);
+    EXPECT_GE(at30, 825.0f - 2 * 55.0f);
+}
+
+TEST_F(WinAnimtionManageTest, FiguresAreRebuiltForANewLayout) {
+    WinAnimtionManage& manager = Manager();
+    // The boat rises from just below the screen: half the screen's height in canvas
+    // units plus 200 below the centre.
+    auto riseStart = [&] {
+        manager.PlayAnition({}, {}, 11);
+        Frames(1);
+        float lowest = 0;
+        for (engine::Node* card : manager.AniCards())
+            if (std::abs(card->LocalPosition().y) < kFar) lowest = std::min(lowest, card->LocalPosition().y);
+        manager.Complete();
+        Frames(20);
+        return lowest;
+    };
+    EXPECT_NEAR(riseStart(), -(1920.0f / adaptive->CurrentScale()) / 2 - 200, 1.0f);
+    engine::Screen landscape(nullptr, 1920, 1080);
+    adaptive->SetScreenSize(1920, 1080);
+    adaptive->CurrentLayout(2);
+    Frames(2);
+    EXPECT_NEAR(riseStart(), -(1080.0f / adaptive->CurrentScale()) / 2 - 200, 1.0f);
 }
 
 TEST_F(WinAnimtionManageTest, AMissingBundleEndsTheCelebrationWithOneErrorLine) {
