@@ -223,14 +223,17 @@ def club_outline():
 
 
 def spade_outline():
-    def inside(x, y):
-        # an upside-down heart with a flared stem
-        t = (-x / 22.0, -(y - 120) / 22.0)
-        hx, hy = t
-        heart = (hx * hx + hy * hy - 100) ** 3 - hx * hx * hy ** 3 * 10 <= 0
-        stem = -400 <= y <= -80 and abs(x) <= 25 + (-80 - y) * 0.4
-        return heart or stem
-    return ray_outline(inside)
+    """An upside-down heart (its point at the top) with a flared stem below the notch."""
+    k = 22.0
+    lobes = []
+    for i in range(1, 48):
+        t = 2 * math.pi * i / 48
+        x = k * 16 * math.sin(t) ** 3
+        y = k * (13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+        lobes.append((x, -y + 60))
+    notch = -5 * k + 60
+    stem = [(-30, notch - 30), (-110, -420), (110, -420), (30, notch - 30)]
+    return (lobes + stem, True)
 
 
 def loops():
