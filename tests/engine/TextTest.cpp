@@ -52,6 +52,9 @@ TEST_F(TextTest, EachScriptGetsAFaceThatHasEveryGlyph) {
         {"안녕하세요 세계", "ko", FontFace::Korean},
         {"你好，世界", "zh-Hans", FontFace::ChineseSimplified},
         {"你好，世界", "zh-Hant", FontFace::ChineseTraditional},
+        {"遊戲規則", "zh-Hant-TW", FontFace::ChineseTraditional},
+        {"遊戲規則", "zh-Hant-HK", FontFace::ChineseHK},
+        {"遊戲規則", "zh-HK", FontFace::ChineseHK},
     };
     for (const Case& c : cases) {
         TextLayout layout = Layout(c.sample, 0, c.language);

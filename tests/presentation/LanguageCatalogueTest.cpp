@@ -16,17 +16,16 @@
 
 #include "presentation/LanguageTable.h"
 #include "presentation/MySystemLanguage.h"
+#include "ShippedLanguageFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path languageFolder = fs::path(TRIPEAKS_SOURCE_DIR) / "assets" / "Language";
+using shippedlanguage::ReadFile;
+using shippedlanguage::ShippedTables;
+const fs::path& languageFolder = shippedlanguage::LanguageFolder();
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> CatalogueKeys() {
     std::vector<std::string> keys;
@@ -37,14 +36,6 @@ std::vector<std::string> CatalogueKeys() {
     return keys;
 }
 
-std::vector<std::string> ShippedTables() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(languageFolder)) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Keys whose texts are format strings, with the number of arguments their callers pass.
 struct FormatKey {

@@ -20,17 +20,16 @@
 #include "presentation/LanguageRemoveText.h"
 #include "presentation/LanguageTable.h"
 #include "presentation/MySystemLanguage.h"
+#include "ShippedLanguageFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path source(TRIPEAKS_SOURCE_DIR);
+using shippedlanguage::ReadFile;
+using shippedlanguage::ShippedTables;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string FillPlaceholders(std::string text) {
     const char* samples[] = {"8888", "88"};
@@ -129,20 +128,10 @@ std::vector<fs::path> ShippedTemplates() {
     return files;
 }
 
-std::vector<std::string> ShippedTables() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(source / "assets" / "Language")) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class LanguageFit : public ::testing::Test {
 protected:
-    engine::TextSystem texts{fs::exists(fs::path(TRIPEAKS_BINARY_DIR) / "assets" / "fonts")
-                                 ? fs::path(TRIPEAKS_BINARY_DIR) / "assets"
-                                 : fs::path()};
+    engine::TextSystem texts{shippedlanguage::BuiltFontAssets()};
 };
 
 TEST_F(LanguageFit, FindsATextTooLongForItsBox) {

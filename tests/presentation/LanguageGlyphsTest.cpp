@@ -16,32 +16,22 @@
 #include "engine/text/TextSystem.h"
 #include "presentation/LanguageTable.h"
 #include "presentation/MySystemLanguage.h"
+#include "ShippedLanguageFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using shippedlanguage::ReadFile;
+using shippedlanguage::ShippedTables;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
-std::vector<std::string> ShippedTables() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(TRIPEAKS_SOURCE_DIR) / "assets" / "Language")) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 bool Invisible(char32_t c) { return c == U' ' || c == U'\n' || c == U'\t' || c == U'\u00A0' || c < 0x20; }
 
 class ShippedGlyphs : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedGlyphs, EveryCharacterHasAGlyphInItsFace) {
-    const fs::path built = fs::path(TRIPEAKS_BINARY_DIR) / "assets";
-    engine::TextSystem texts(fs::exists(built / "fonts") ? built : fs::path());
+    engine::TextSystem texts(shippedlanguage::BuiltFontAssets());
     const auto language = tripeaks::MySystemLanguageFromName(GetParam());
     ASSERT_TRUE(language.has_value());
     engine::TextStyle style;
@@ -50,7 +40,7 @@ TEST_P(ShippedGlyphs, EveryCharacterHasAGlyphInItsFace) {
     style.language = std::string(tripeaks::MySystemLanguageTag(*language));
 
     const tripeaks::LanguageTable table =
-        tripeaks::LanguageTable::Parse(ReadFile(fs::path(TRIPEAKS_SOURCE_DIR) / "assets" / "Language" / (GetParam() + ".json")));
+        tripeaks::LanguageTable::Parse(ReadFile(shippedlanguage::LanguageFolder() / (GetParam() + ".json")));
     int missing = 0;
     for (const auto& [key, value] : table.entries) {
         const engine::TextLayout layout = texts.Layout(value, style);

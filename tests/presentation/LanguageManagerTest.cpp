@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -245,18 +244,13 @@ TEST_F(LanguageManagerTest, ShippedLanguagesAreTheTablesInTheAssets) {
     std::filesystem::remove(assets.Path() / "Language" / "German.json");
     EXPECT_EQ(LanguageManager::ShippedLanguages(engine::AssetFiles(assets.Path())),
               (std::vector<MySystemLanguage>{MySystemLanguage::English, MySystemLanguage::Japanese}));
-    const std::set<MySystemLanguage> pending = {
-        MySystemLanguage::Basque,     MySystemLanguage::Estonian, MySystemLanguage::Finnish, MySystemLanguage::Hungarian,
-        MySystemLanguage::Greek,      MySystemLanguage::Hebrew,   MySystemLanguage::Hindi,   MySystemLanguage::Korean,
-        MySystemLanguage::Thai,       MySystemLanguage::Vietnamese, MySystemLanguage::Indonesian, MySystemLanguage::Malay,
-        MySystemLanguage::Turkish};
     const auto shipped =
         LanguageManager::ShippedLanguages(engine::AssetFiles(std::filesystem::path(TRIPEAKS_SOURCE_DIR) / "assets"));
     // Every language has its table; only Unknown has none (it stands for the default).
     std::vector<MySystemLanguage> everyLanguage;
     for (int value = 0; value < tripeaks::MySystemLanguageCount; ++value) {
         const auto language = static_cast<MySystemLanguage>(value);
-        if (language != MySystemLanguage::Unknown && !pending.count(language)) everyLanguage.push_back(language);
+        if (language != MySystemLanguage::Unknown) everyLanguage.push_back(language);
     }
     EXPECT_EQ(shipped, everyLanguage);
 }

@@ -1,4 +1,4 @@
-// One screen drawn headless in each of the first five languages: a settings panel made
+// One screen drawn headless in every language: a settings panel made
 // from a template, its texts looked up in the shipped tables and drawn by the real text
 // system. Each run writes <build>/screenshots/language-<name>.png; the test checks that
 // every label shows its language's text, that each character has a glyph in the face it
@@ -25,6 +25,7 @@
 #include "presentation/LanguageText.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "ShippedLanguageFiles.h"
 
 namespace {
 
@@ -63,9 +64,8 @@ protected:
     engine::ComponentRegistry registry;
 
     void SetUp() override {
-        const fs::path built = fs::path(TRIPEAKS_BINARY_DIR) / "assets";
         display = std::make_unique<engine::Display>(engine, nullptr, nullptr, Width, Height,
-                                                    fs::exists(built / "fonts") ? built : fs::path());
+                                                    shippedlanguage::BuiltFontAssets());
         files = std::make_unique<engine::FileRequestQueue>(engine);
         engine::RegisterEngineComponents(registry);
         tripeaks::LanguageText::RegisterComponents(registry);
@@ -80,6 +80,7 @@ protected:
 TEST_P(LanguageScreenTest, DrawsTheSettingsScreenWithEveryGlyph) {
     ASSERT_TRUE(display->Ready());
     tripeaks::LanguageManager::Settings settings;
+    settings.languagelist = {MySystemLanguage::English, GetParam().language};
     settings.streamingAssets = std::string(TRIPEAKS_SOURCE_DIR) + "/assets";
     settings.files = files.get();
     auto* manager = Root().AddChild("Language")->AddComponent<tripeaks::LanguageManager>(std::move(settings));
@@ -134,12 +135,58 @@ TEST_P(LanguageScreenTest, DrawsTheSettingsScreenWithEveryGlyph) {
     EXPECT_TRUE(display->Screenshot((shots / ("language-" + name + ".png")).string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstFive, LanguageScreenTest,
-                         ::testing::Values(Shown{MySystemLanguage::English, "Settings"},
-                                           Shown{MySystemLanguage::ChineseSimplified, "设置"},
-                                           Shown{MySystemLanguage::German, "Optionen"},
-                                           Shown{MySystemLanguage::Arabic, "الإعدادات"},
-                                           Shown{MySystemLanguage::Japanese, "設定"}),
+// Every language, with the text its table gives the settings title.
+const Shown everyLanguage[] = {
+    Shown{MySystemLanguage::Afrikaans, "Instellings"},
+    Shown{MySystemLanguage::Arabic, "الإعدادات"},
+    Shown{MySystemLanguage::Basque, "Ezarpenak"},
+    Shown{MySystemLanguage::Belarusian, "Налады"},
+    Shown{MySystemLanguage::Bulgarian, "Настройки"},
+    Shown{MySystemLanguage::Catalan, "Configuració"},
+    Shown{MySystemLanguage::Chinese, "设置"},
+    Shown{MySystemLanguage::Czech, "Nastavení"},
+    Shown{MySystemLanguage::Danish, "Indstillinger"},
+    Shown{MySystemLanguage::Dutch, "Instellingen"},
+    Shown{MySystemLanguage::English, "Settings"},
+    Shown{MySystemLanguage::Estonian, "Seaded"},
+    Shown{MySystemLanguage::Faroese, "Stillingar"},
+    Shown{MySystemLanguage::Finnish, "Asetukset"},
+    Shown{MySystemLanguage::French, "Paramètres"},
+    Shown{MySystemLanguage::German, "Optionen"},
+    Shown{MySystemLanguage::Greek, "Ρυθμίσεις"},
+    Shown{MySystemLanguage::Hebrew, "הגדרות"},
+    Shown{MySystemLanguage::Hungarian, "Beállítások"},
+    Shown{MySystemLanguage::Icelandic, "Stillingar"},
+    Shown{MySystemLanguage::Indonesian, "Setelan"},
+    Shown{MySystemLanguage::Italian, "Impostazioni"},
+    Shown{MySystemLanguage::Japanese, "設定"},
+    Shown{MySystemLanguage::Korean, "설정"},
+    Shown{MySystemLanguage::Latvian, "Iestatījumi"},
+    Shown{MySystemLanguage::Lithuanian, "Nustatymai"},
+    Shown{MySystemLanguage::Norwegian, "Innstillinger"},
+    Shown{MySystemLanguage::Polish, "Ustawienia"},
+    Shown{MySystemLanguage::Portuguese, "Ajustes"},
+    Shown{MySystemLanguage::Romanian, "Setări"},
+    Shown{MySystemLanguage::Russian, "Настройки"},
+    Shown{MySystemLanguage::SerboCroatian, "Подешавања"},
+    Shown{MySystemLanguage::Slovak, "Nastavenia"},
+    Shown{MySystemLanguage::Slovenian, "Nastavitve"},
+    Shown{MySystemLanguage::Spanish, "Ajustes"},
+    Shown{MySystemLanguage::Swedish, "Inställningar"},
+    Shown{MySystemLanguage::Thai, "ตั้งค่า"},
+    Shown{MySystemLanguage::Turkish, "Ayarlar"},
+    Shown{MySystemLanguage::Ukrainian, "Параметри"},
+    Shown{MySystemLanguage::Vietnamese, "Cài đặt"},
+    Shown{MySystemLanguage::ChineseSimplified, "设置"},
+    Shown{MySystemLanguage::ChineseTraditional, "設定"},
+    Shown{MySystemLanguage::Hindi, "सेटिंग"},
+    Shown{MySystemLanguage::ChineseHK, "設定"},
+    Shown{MySystemLanguage::ChineseTW, "設定"},
+    Shown{MySystemLanguage::Croatian, "Postavke"},
+    Shown{MySystemLanguage::Malay, "Tetapan"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageScreenTest, ::testing::ValuesIn(everyLanguage),
                          [](const auto& info) { return std::string(tripeaks::MySystemLanguageName(info.param.language)); });
 
 }  // namespace

@@ -13,6 +13,7 @@ std::string_view FontFaceName(FontFace face) {
         case FontFace::Korean: return "Korean";
         case FontFace::ChineseSimplified: return "ChineseSimplified";
         case FontFace::ChineseTraditional: return "ChineseTraditional";
+        case FontFace::ChineseHK: return "ChineseHK";
     }
     return "Unknown";
 }

@@ -15,10 +15,11 @@ enum class FontFace {
     Japanese,
     Korean,
     ChineseSimplified,
-    ChineseTraditional,
+    ChineseTraditional,  // Taiwan's forms (and Traditional Chinese without a region)
+    ChineseHK,           // Hong Kong's and Macao's forms
 };
 
-inline constexpr int FontFaceCount = 9;
+inline constexpr int FontFaceCount = 10;
 
 // A short name for logs and tests ("Latin", "Arabic", ...).
 std::string_view FontFaceName(FontFace face);

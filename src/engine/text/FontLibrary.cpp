@@ -28,6 +28,7 @@ Candidates CandidatesFor(FontFace face) {
             return {"NotoSansCJKsc-Regular.otf", "opentype/noto/NotoSansCJK-Regular.ttc", 2};
         case FontFace::ChineseTraditional:
             return {"NotoSansCJKtc-Regular.otf", "opentype/noto/NotoSansCJK-Regular.ttc", 3};
+        case FontFace::ChineseHK: return {"NotoSansCJKhk-Regular.otf", "opentype/noto/NotoSansCJK-Regular.ttc", 4};
     }
     return {"NotoSans-Regular.ttf", "truetype/noto/NotoSans-Regular.ttf", 0};
 }

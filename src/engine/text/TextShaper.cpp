@@ -23,9 +23,10 @@ bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(
 FontFace HanFace(const std::string& language) {
     if (StartsWith(language, "ja")) return FontFace::Japanese;
     if (StartsWith(language, "ko")) return FontFace::Korean;
-    if (language == "zh-Hant" || StartsWith(language, "zh-TW") || StartsWith(language, "zh-HK") ||
-        StartsWith(language, "zh-MO") || StartsWith(language, "zh-Hant"))
-        return FontFace::ChineseTraditional;
+    if (StartsWith(language, "zh-HK") || StartsWith(language, "zh-MO") || StartsWith(language, "zh-Hant-HK") ||
+        StartsWith(language, "zh-Hant-MO"))
+        return FontFace::ChineseHK;
+    if (StartsWith(language, "zh-TW") || StartsWith(language, "zh-Hant")) return FontFace::ChineseTraditional;
     return FontFace::ChineseSimplified;
 }
 
@@ -83,7 +84,8 @@ const char* TextShaper::ScriptTag(FontFace face) {
         case FontFace::Japanese:
         case FontFace::Korean:
         case FontFace::ChineseSimplified:
-        case FontFace::ChineseTraditional: return "Hani";
+        case FontFace::ChineseTraditional:
+        case FontFace::ChineseHK: return "Hani";
     }
     return "Zyyy";
 }
