@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/LanguageHightForText.h"
 #include "presentation/LanguageManager.h"
+#include "presentation/LanguageMirror.h"
 #include "presentation/LanguageRemoveText.h"
 #include "presentation/TextFit.h"
 
@@ -60,6 +61,9 @@ void LanguageText::RegisterComponents(engine::ComponentRegistry& registry) {
                           std::string key = RequiredKey(s);
                           node.AddComponent<LanguageRemoveText>(std::move(key), s.Int("removeLast", 0));
                       });
+    registry.Register("LanguageMirror", [](engine::Node& node, engine::ComponentSettings&, engine::TemplateBuild&) {
+        node.AddComponent<LanguageMirror>();
+    });
     registry.Register("TextFit", AddTextFit);
     registry.SetTextKeyHook([](engine::Node& node, engine::Text&, const std::string& key) { FollowKey(node, key); });
 }

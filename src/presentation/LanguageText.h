@@ -33,8 +33,9 @@ public:
 
     // Makes the language components available to templates: the types "LanguageText",
     // "LanguageHightForText" and "LanguageRemoveText" (settings "key", and "removeLast"),
-    // "TextFit" (the settings of "Text"), and a LanguageText for every "Text" or
-    // "TextFit" that names a "key" and has no language component of its own.
+    // "TextFit" (the settings of "Text"), "LanguageMirror" (no settings), and a
+    // LanguageText for every "Text" or "TextFit" that names a "key" and has no language
+    // component of its own.
     static void RegisterComponents(engine::ComponentRegistry& registry);
 
 protected:

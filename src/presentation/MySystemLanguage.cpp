@@ -63,6 +63,10 @@ std::string_view MySystemLanguageTag(MySystemLanguage language) {
     return tags[static_cast<std::size_t>(value)];
 }
 
+bool MySystemLanguageReadsRightToLeft(MySystemLanguage language) {
+    return language == L::Arabic || language == L::Hebrew;
+}
+
 std::optional<MySystemLanguage> MySystemLanguageFromName(std::string_view name) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name) return static_cast<MySystemLanguage>(i);

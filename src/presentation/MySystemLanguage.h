@@ -72,6 +72,9 @@ std::string_view MySystemLanguageName(MySystemLanguage language);
 // breaking ("ja", "zh-Hans", "zh-Hant-HK"); "und" for Unknown.
 std::string_view MySystemLanguageTag(MySystemLanguage language);
 
+// True for the languages written right to left (Arabic, Hebrew): their screens mirror.
+bool MySystemLanguageReadsRightToLeft(MySystemLanguage language);
+
 // The member of that exact name, none for any other text.
 std::optional<MySystemLanguage> MySystemLanguageFromName(std::string_view name);
 

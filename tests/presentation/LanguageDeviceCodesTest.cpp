@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "presentation/MySystemLanguage.h"
@@ -40,6 +41,39 @@ TEST(LanguageDeviceCodes, SelectTheLanguageOfTheirCode) {
         {"hr", "HR", MySystemLanguage::Croatian},
         {"ms", "MY", MySystemLanguage::Malay},
         {"af", "ZA", MySystemLanguage::Afrikaans},
+        {"eu", "ES", MySystemLanguage::Basque},
+        {"be", "BY", MySystemLanguage::Belarusian},
+        {"bg", "BG", MySystemLanguage::Bulgarian},
+        {"ca", "ES", MySystemLanguage::Catalan},
+        {"cs", "CZ", MySystemLanguage::Czech},
+        {"da", "DK", MySystemLanguage::Danish},
+        {"nl", "NL", MySystemLanguage::Dutch},
+        {"et", "EE", MySystemLanguage::Estonian},
+        {"fo", "FO", MySystemLanguage::Faroese},
+        {"fi", "FI", MySystemLanguage::Finnish},
+        {"fr", "FR", MySystemLanguage::French},
+        {"el", "GR", MySystemLanguage::Greek},
+        {"hu", "HU", MySystemLanguage::Hungarian},
+        {"is", "IS", MySystemLanguage::Icelandic},
+        {"it", "IT", MySystemLanguage::Italian},
+        {"ko", "KR", MySystemLanguage::Korean},
+        {"lv", "LV", MySystemLanguage::Latvian},
+        {"lt", "LT", MySystemLanguage::Lithuanian},
+        {"no", "NO", MySystemLanguage::Norwegian},  // older Android code
+        {"pl", "PL", MySystemLanguage::Polish},
+        {"pt", "BR", MySystemLanguage::Portuguese},
+        {"ro", "RO", MySystemLanguage::Romanian},
+        {"ru", "RU", MySystemLanguage::Russian},
+        {"sk", "SK", MySystemLanguage::Slovak},
+        {"sl", "SI", MySystemLanguage::Slovenian},
+        {"es", "ES", MySystemLanguage::Spanish},
+        {"sv", "SE", MySystemLanguage::Swedish},
+        {"th", "TH", MySystemLanguage::Thai},
+        {"tr", "TR", MySystemLanguage::Turkish},
+        {"uk", "UA", MySystemLanguage::Ukrainian},
+        {"vi", "VN", MySystemLanguage::Vietnamese},
+        {"hi", "IN", MySystemLanguage::Hindi},
+        {"zh", "MO", MySystemLanguage::ChineseSimplified},  // only TW and HK are Traditional
         {"xx", "", MySystemLanguage::Unknown},
         {"DE", "DE", MySystemLanguage::Unknown},  // case-sensitive
         {"", "", MySystemLanguage::Unknown},
@@ -48,6 +82,27 @@ TEST(LanguageDeviceCodes, SelectTheLanguageOfTheirCode) {
     for (const DeviceCase& c : cases) {
         SCOPED_TRACE(std::string(c.language) + "-" + c.country);
         EXPECT_EQ(MySystemLanguageFromDevice(c.language, [&] { return std::string(c.country); }), c.expected);
+    }
+}
+
+TEST(LanguageDeviceCodes, EveryLanguageWithATableIsReachedFromADevice) {
+    // Chinese and ChineseTraditional have no code of their own (their tables stand for a
+    // Chinese device without a region and for Traditional Chinese in general); Unknown is
+    // every other code.
+    std::set<MySystemLanguage> reached;
+    for (const char* code : {"af", "ar", "eu", "be", "bg", "ca", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de",
+                             "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru",
+                             "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "hi", "hr", "ms"}) {
+        reached.insert(MySystemLanguageFromDevice(code, nullptr));
+    }
+    for (const char* country : {"TW", "HK", "CN"}) {
+        reached.insert(MySystemLanguageFromDevice("zh", [country] { return std::string(country); }));
+    }
+    for (int value = 0; value < tripeaks::MySystemLanguageCount; ++value) {
+        const auto language = static_cast<MySystemLanguage>(value);
+        const bool codeless = language == MySystemLanguage::Chinese ||
+                              language == MySystemLanguage::ChineseTraditional || language == MySystemLanguage::Unknown;
+        EXPECT_EQ(reached.count(language), codeless ? 0u : 1u) << tripeaks::MySystemLanguageName(language);
     }
 }
 

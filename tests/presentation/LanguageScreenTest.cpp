@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/app/Display.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/content/Bundle.h"
+#include "engine/content/BundleLibrary.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/FileRequestQueue.h"
@@ -21,8 +24,12 @@
 #include "engine/content/TemplateInstantiator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ViewGroup.h"
 #include "presentation/LanguageManager.h"
 #include "presentation/LanguageText.h"
+#include "BuiltContent.h"
+#include "presentation/AdaptiveElementTemplate.h"
+#include "presentation/MySystemLanguage.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "ShippedLanguageFiles.h"
@@ -68,8 +75,21 @@ protected:
                                                     shippedlanguage::BuiltFontAssets());
         files = std::make_unique<engine::FileRequestQueue>(engine);
         engine::RegisterEngineComponents(registry);
+        tripeaks::RegisterAdaptiveComponents(registry);
         tripeaks::LanguageText::RegisterComponents(registry);
     }
+    // A language manager with the shipped table of the language under test loaded.
+    tripeaks::LanguageManager* LoadShippedTable() {
+        tripeaks::LanguageManager::Settings settings;
+        settings.languagelist = {MySystemLanguage::English, GetParam().language};
+        settings.streamingAssets = std::string(TRIPEAKS_SOURCE_DIR) + "/assets";
+        settings.files = files.get();
+        auto* manager = Root().AddChild("Language")->AddComponent<tripeaks::LanguageManager>(std::move(settings));
+        manager->UpdateLoadLanguae(GetParam().language) || (manager->LoadLanguae(), true);
+        Frames(8);
+        return manager;
+    }
+
     void TearDown() override {
         files.reset();
         display.reset();
@@ -77,15 +97,27 @@ protected:
     }
 };
 
+// Every character of a screen's texts has a glyph in the face its run was drawn with.
+void ExpectEveryGlyph(engine::Display& display, engine::Node& screen, const std::string& name) {
+    std::vector<engine::Text*> labels;
+    screen.GetComponentsInChildren(labels);
+    for (engine::Text* label : labels) {
+        for (const engine::TextLine& line : label->Layout().lines) {
+            for (const engine::TextRun& run : line.runs) {
+                for (char32_t c : run.codePoints) {
+                    if (c == U' ' || c == U'\n' || c == U'\u00A0') continue;
+                    EXPECT_TRUE(display.Text().Fonts().Provides(run.face, c))
+                        << name << ": no glyph for U+" << std::hex << static_cast<unsigned>(c) << " in "
+                        << engine::FontFaceName(run.face) << " (" << label->GetNode().Path() << ")";
+                }
+            }
+        }
+    }
+}
+
 TEST_P(LanguageScreenTest, DrawsTheSettingsScreenWithEveryGlyph) {
     ASSERT_TRUE(display->Ready());
-    tripeaks::LanguageManager::Settings settings;
-    settings.languagelist = {MySystemLanguage::English, GetParam().language};
-    settings.streamingAssets = std::string(TRIPEAKS_SOURCE_DIR) + "/assets";
-    settings.files = files.get();
-    auto* manager = Root().AddChild("Language")->AddComponent<tripeaks::LanguageManager>(std::move(settings));
-    manager->UpdateLoadLanguae(GetParam().language) || (manager->LoadLanguae(), true);
-    Frames(8);
+    tripeaks::LanguageManager* manager = LoadShippedTable();
     ASSERT_TRUE(manager->HaveData());
 
     std::string error;
@@ -102,19 +134,8 @@ TEST_P(LanguageScreenTest, DrawsTheSettingsScreenWithEveryGlyph) {
     std::vector<engine::Text*> labels;
     screen->GetComponentsInChildren(labels);
     ASSERT_EQ(labels.size(), 12u);
-    for (engine::Text* label : labels) {
-        EXPECT_FALSE(label->GetText().empty()) << label->GetNode().Name();
-        for (const engine::TextLine& line : label->Layout().lines) {
-            for (const engine::TextRun& run : line.runs) {
-                for (char32_t c : run.codePoints) {
-                    if (c == U' ' || c == U'\n') continue;
-                    EXPECT_TRUE(display->Text().Fonts().Provides(run.face, c))
-                        << name << ": no glyph for U+" << std::hex << static_cast<unsigned>(c) << " in "
-                        << engine::FontFaceName(run.face) << " (" << label->GetNode().Name() << ")";
-                }
-            }
-        }
-    }
+    for (engine::Text* label : labels) EXPECT_FALSE(label->GetText().empty()) << label->GetNode().Name();
+    ExpectEveryGlyph(*display, *screen, name);
 
     SDL_Surface* frame = display->GetRenderer().ReadPixels();
     ASSERT_NE(frame, nullptr);
@@ -133,6 +154,80 @@ TEST_P(LanguageScreenTest, DrawsTheSettingsScreenWithEveryGlyph) {
     const fs::path shots = fs::path(TRIPEAKS_BINARY_DIR) / "screenshots";
     fs::create_directories(shots);
     EXPECT_TRUE(display->Screenshot((shots / ("language-" + name + ".png")).string()));
+}
+
+// The win panel and the first page of the rules, from the shipped templates with their
+// pictures, drawn in every language: <build>/screenshots/win-<name>.png and
+// rules-<name>.png. In a language that reads right to left every "label … value" row of
+// the results reads from the right: the label stands at the right, aligned right, and
+// the value at the left.
+TEST_P(LanguageScreenTest, DrawsTheWinPanelAndTheRulesWithRowsInReadingOrder) {
+    ASSERT_TRUE(display->Ready());
+    const fs::path built = fs::path(TRIPEAKS_BINARY_DIR) / "assets";
+    TRIPEAKS_REQUIRE_BUILT(built / "Bundle");
+    tripeaks::LanguageManager* manager = LoadShippedTable();
+    ASSERT_TRUE(manager->HaveData());
+
+    engine::BundleLibrary library{engine::AssetFiles(built)};
+    engine::TemplateInstantiator instantiator(registry, [&](std::string_view ref, std::string& error) {
+        return library.TrySpriteByRef(ref, error);
+    });
+    const std::string name(tripeaks::MySystemLanguageName(GetParam().language));
+    const bool rightToLeft = tripeaks::MySystemLanguageReadsRightToLeft(GetParam().language);
+    const fs::path shots = fs::path(TRIPEAKS_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    testsupport::LogCapture log;
+
+    struct Shot {
+        const char* bundle;
+        const char* templateName;
+    };
+    for (const Shot shot : {Shot{"win", "win"}, Shot{"noviceguide", "noviceguide"}}) {
+        SCOPED_TRACE(shot.templateName);
+        engine::Bundle* bundle = library.Load(shot.bundle);
+        ASSERT_TRUE(bundle);
+        const auto parsed = bundle->LoadTemplate(shot.templateName);
+        ASSERT_TRUE(parsed);
+        engine::Node* panel = instantiator.Instantiate(*parsed, Root());
+        ASSERT_TRUE(panel);
+        panel->SetLocalScale({0.5f, 0.5f, 1});  // the panels are made for a 1080-wide screen
+        panel->GetComponent<engine::ViewGroup>()->Show(true);  // panels start hidden until their entrance
+        if (std::string(shot.bundle) == "win") {
+            for (const char* row : {"Time", "Moves", "Score", "Best"}) {
+                const std::string path = std::string("Window/Results/") + row;
+                const char* shown = row == std::string("Time") ? "01:23" : "8888";
+                panel->Find(path + "/Value")->GetComponent<engine::Text>()->SetText(shown);
+            }
+        } else {
+            // The guide's code shows one page at a time with its text; the first is the rule of play.
+            for (const char* page : {"Page1", "Page2", "Page3", "Page4"}) {
+                panel->Find(std::string("Window/Pictures/") + page)->SetActive(false);
+            }
+            panel->Find("Window/Scroll/Content/Text")->GetComponent<engine::Text>()->SetText(
+                manager->GetString("点击比弃牌堆顶牌大一或小一的牌，把它移到弃牌堆上。花色无关紧要。"));
+        }
+        Frames(4);
+        ExpectEveryGlyph(*display, *panel, name);
+        if (std::string(shot.bundle) == "win") {
+            for (const char* row : {"Time", "Moves", "Score", "Best"}) {
+                SCOPED_TRACE(row);
+                const engine::Node* label = panel->Find(std::string("Window/Results/") + row + "/Label");
+                const engine::Node* value = panel->Find(std::string("Window/Results/") + row + "/Value");
+                // Anchored at the row's right edge in a right-to-left language, at its left otherwise.
+                EXPECT_EQ(label->Rect().anchorMin.x, rightToLeft ? 1.0f : 0.0f);
+                EXPECT_EQ(value->Rect().anchorMin.x, rightToLeft ? 0.0f : 1.0f);
+                EXPECT_EQ(label->GetComponent<engine::Text>()->GetHorizontalAlign(),
+                          rightToLeft ? engine::HorizontalAlign::Right : engine::HorizontalAlign::Left);
+                EXPECT_EQ(value->GetComponent<engine::Text>()->GetHorizontalAlign(),
+                          rightToLeft ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Right);
+            }
+        }
+        const std::string file = (std::string(shot.bundle) == "win" ? "win-" : "rules-") + name + ".png";
+        EXPECT_TRUE(display->Screenshot((shots / file).string()));
+        panel->Destroy();
+        Frames(1);
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 // Every language, with the text its table gives the settings title.

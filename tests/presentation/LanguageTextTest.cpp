@@ -13,6 +13,7 @@
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Text.h"
 #include "presentation/LanguageHightForText.h"
+#include "presentation/LanguageMirror.h"
 #include "presentation/LanguageRemoveText.h"
 #include "presentation/LanguageText.h"
 #include "presentation/TextFit.h"
@@ -22,6 +23,7 @@ namespace {
 
 using tripeaks::LanguageHightForText;
 using tripeaks::LanguageManager;
+using tripeaks::LanguageMirror;
 using tripeaks::LanguageRemoveText;
 using tripeaks::LanguageText;
 using tripeaks::MySystemLanguage;
@@ -55,6 +57,55 @@ TEST_F(LanguageTextTest, ShowsItsKeyInEveryNewLanguage) {
     Settle();
     EXPECT_EQ(early.GetText(), "Total: ");
     EXPECT_EQ(late.GetText(), "Score: {0}");
+}
+
+TEST_F(LanguageTextTest, AMirroredRowReadsFromTheRightInHebrewAndComesBackInEnglish) {
+    Write("Hebrew", languagetest::Table({{"总共：", "סה״כ: "}}));
+    LanguageManager& manager = Manager({MySystemLanguage::English, MySystemLanguage::Hebrew});
+    engine::Node* row = Root().AddChild("Row");
+    row->SetSize({780, 64});
+    engine::Node* label = row->AddChild("Label");
+    label->Rect().anchorMin = label->Rect().anchorMax = {0, 0.5f};
+    label->Rect().pivot = {0, 0.5f};
+    label->SetAnchoredPosition({10, 3});
+    label->AddComponent<engine::Text>()->SetHorizontalAlign(engine::HorizontalAlign::Left);
+    engine::Node* value = row->AddChild("Value");
+    value->Rect().anchorMin = {0.8f, 0};  // stretched over the right fifth
+    value->Rect().anchorMax = {1, 1};
+    value->Rect().pivot = {1, 0.5f};
+    value->SetAnchoredPosition({-10, 0});
+    value->AddComponent<engine::Text>()->SetHorizontalAlign(engine::HorizontalAlign::Right);
+    engine::Node* title = row->AddChild("Title");
+    title->AddComponent<engine::Text>()->SetHorizontalAlign(engine::HorizontalAlign::Center);
+    auto* mirror = row->AddComponent<LanguageMirror>();
+    Settle();  // English: as laid out
+    EXPECT_FALSE(mirror->Mirrored());
+    EXPECT_EQ(label->AnchoredPosition().x, 10);
+
+    manager.UpdateLoadLanguae(MySystemLanguage::Hebrew);
+    Settle();
+    EXPECT_TRUE(mirror->Mirrored());
+    EXPECT_EQ(label->Rect().anchorMin.x, 1);
+    EXPECT_EQ(label->Rect().anchorMax.x, 1);
+    EXPECT_EQ(label->Rect().pivot.x, 1);
+    EXPECT_EQ(label->AnchoredPosition().x, -10);
+    EXPECT_EQ(label->AnchoredPosition().y, 3);  // rows swap sides, never height
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetHorizontalAlign(), engine::HorizontalAlign::Right);
+    EXPECT_FLOAT_EQ(value->Rect().anchorMin.x, 0);
+    EXPECT_FLOAT_EQ(value->Rect().anchorMax.x, 0.2f);
+    EXPECT_EQ(value->Rect().pivot.x, 0);
+    EXPECT_EQ(value->AnchoredPosition().x, 10);
+    EXPECT_EQ(value->GetComponent<engine::Text>()->GetHorizontalAlign(), engine::HorizontalAlign::Left);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->GetHorizontalAlign(), engine::HorizontalAlign::Center);
+
+    manager.UpdateLoadLanguae(MySystemLanguage::English);
+    Settle();
+    EXPECT_FALSE(mirror->Mirrored());
+    EXPECT_EQ(label->Rect().anchorMin.x, 0);
+    EXPECT_EQ(label->AnchoredPosition().x, 10);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetHorizontalAlign(), engine::HorizontalAlign::Left);
+    EXPECT_FLOAT_EQ(value->Rect().anchorMin.x, 0.8f);
+    EXPECT_EQ(value->GetComponent<engine::Text>()->GetHorizontalAlign(), engine::HorizontalAlign::Right);
 }
 
 TEST_F(LanguageTextTest, ADestroyedControlIsNoLongerRefreshed) {

@@ -12,8 +12,10 @@ Sources of keys:
 keys.txt holds one key per line, sorted by code point, without duplicates. The shipped
 tables must hold every key of it (tests/presentation/LanguageCatalogueTest.cpp).
 
-Usage: langkeys.py [--source DIR] [--check]
-  --check  write nothing; exit 1 and show the difference when keys.txt is out of date.
+Usage: langkeys.py [--source DIR] [--check] [--tables]
+  --check   write nothing; exit 1 and show the difference when keys.txt is out of date.
+  --tables  also report, for every table in assets/Language, whether it holds every
+            catalogued key with a text; exit 1 and list the gaps when one does not.
 """
 import argparse
 import difflib
@@ -119,10 +121,40 @@ def collect(root):
     return sorted(found)
 
 
+def table_gaps(language_dir, keys):
+    """For each table file (sorted by name): the catalogued keys it lacks or leaves empty."""
+    gaps = {}
+    for path in sorted(language_dir.glob("*.json")):
+        texts = {}
+        for line in path.read_text(encoding="utf-8-sig").split("\n"):
+            if not line.strip():
+                continue
+            try:
+                entry = json.loads(line)
+            except json.JSONDecodeError:
+                continue  # the table tests report malformed lines
+            if isinstance(entry, dict) and isinstance(entry.get("key"), str):
+                texts[entry["key"]] = entry.get("value")
+        gaps[path.stem] = [key for key in keys if not isinstance(texts.get(key), str) or not texts[key]]
+    return gaps
+
+
+def report_tables(language_dir, keys):
+    gaps = table_gaps(language_dir, keys)
+    incomplete = {name: missing for name, missing in gaps.items() if missing}
+    for name, missing in incomplete.items():
+        print(f"langkeys: {name} lacks {len(missing)} of {len(keys)} keys: " + ", ".join(missing))
+    if incomplete:
+        return 1
+    print(f"langkeys: all {len(gaps)} tables complete ({len(keys)} keys each)")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--source", default=pathlib.Path(__file__).resolve().parents[2], type=pathlib.Path)
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--tables", action="store_true")
     args = parser.parse_args()
     catalogue = args.source / "assets" / "Language" / "keys.txt"
     try:
@@ -140,11 +172,11 @@ def main():
                   file=sys.stderr)
             return 1
         print(f"langkeys: {len(keys)} keys, catalogue up to date")
-        return 0
+        return report_tables(catalogue.parent, keys) if args.tables else 0
     if old != text:
         catalogue.write_text(text, encoding="utf-8")
     print(f"langkeys: {len(keys)} keys written to {catalogue}")
-    return 0
+    return report_tables(catalogue.parent, keys) if args.tables else 0
 
 
 if __name__ == "__main__":

@@ -61,6 +61,25 @@ class LangKeysTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("+新的", result.stdout)
 
+    def test_tables_report_names_each_table_with_a_missing_or_empty_key(self):
+        (self.root / "assets/Language").mkdir(parents=True)
+        self.assertEqual(self.run_tool().returncode, 0)
+        keys = self.catalogue()
+        full = "\ufeff" + "".join('{"key":"%s","value":"x"}\n' % key.replace('"', '\\"') for key in keys)
+        write(self.root, "assets/Language/English.json", full)
+        write(self.root, "assets/Language/German.json",
+              full.replace('{"key":"设置","value":"x"}\n', "").replace('"key":"用时","value":"x"', '"key":"用时","value":""'))
+        result = self.run_tool("--check", "--tables")
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("German lacks 2 of %d keys: " % len(keys), result.stdout)
+        self.assertIn("设置", result.stdout)
+        self.assertIn("用时", result.stdout)
+        self.assertNotIn("English lacks", result.stdout)
+        write(self.root, "assets/Language/German.json", full)
+        result = self.run_tool("--check", "--tables")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("all 2 tables complete", result.stdout)
+
     def test_a_malformed_template_is_an_error(self):
         write(self.root, "assets/Bundle/win/templates/bad.json", '{"format": 1, ')
         result = self.run_tool()
