@@ -13,6 +13,8 @@
 #include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
 #include "app/PlayerServices.h"
+#include "data/ProgressArchive.h"
+#include "deals/DealReplay.h"
 #include "deals/tool/BoardToolView.h"
 #include "flow/AutoPlayer.h"
 
@@ -32,10 +34,22 @@ int main(int argc, char** argv) {
         std::printf("tripeaks %s\n", TRIPEAKS_VERSION);
         return 0;
     }
+    // Carrying progress needs no window: the store is read or replaced and the run ends.
+    const auto exportFile = options->Extra("--export");
+    const auto importFile = options->Extra("--import");
+    if (exportFile || importFile) options->headless = true;
     engine::Application app(*options);
     if (!app.Ready()) return 1;
     tripeaks::DesktopBridge bridge(app);
     tripeaks::PlayerServices player(app);
+    if (exportFile || importFile) {
+        const tripeaks::ProgressArchive::Result result =
+            exportFile ? tripeaks::ProgressArchive::Export(app.GetEngine().Prefs(), *exportFile)
+                       : tripeaks::ProgressArchive::Import(app.GetEngine().Prefs(), *importFile, app.DataDir(),
+                                                           tripeaks::DealReplay::CheckSaved);
+        std::fprintf(result.ok ? stdout : stderr, "%s\n", result.message.c_str());
+        return result.ok ? 0 : 2;
+    }
     auto layoutTest = tripeaks::LayoutTestView::FromOptions(app, player.Data());
     if (layoutTest && !layoutTest->Ready()) return 2;
     auto gallery = tripeaks::GalleryView::FromOptions(app);

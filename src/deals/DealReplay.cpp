@@ -1,5 +1,6 @@
 #include "deals/DealReplay.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -15,7 +16,8 @@ bool Continues(int a, int b) {
 
 }  // namespace
 
-std::optional<std::string> DealReplay::Check(int layoutIndex, const Deal& deal, std::span<const int> actions) {
+std::optional<std::string> DealReplay::Check(int layoutIndex, const Deal& deal, std::span<const int> actions,
+                                             bool mustClear) {
     const auto layout = HeapLayout::Create(layoutIndex);
     if (!layout) return "no such layout";
     if (!IsCompleteDeal(deal)) return "not a complete deal";
@@ -49,8 +51,41 @@ std::optional<std::string> DealReplay::Check(int layoutIndex, const Deal& deal, 
         waste = id;
         --left;
     }
-    if (left > 0) return std::to_string(left) + " tableau cards left";
+    if (mustClear && left > 0) return std::to_string(left) + " tableau cards left";
     return std::nullopt;
+}
+
+std::optional<std::string> DealReplay::CheckSaved(int layoutIndex, std::string_view dealText, std::string_view moves) {
+    // The game stores its deal one id per line; the deal text separates them by spaces.
+    std::string spaced(dealText);
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    const std::optional<Deal> deal = ParseCompleteDeal(spaced);
+    if (!deal) return "the deal is not a full deck";
+    const int count = TableauCount(layoutIndex);
+    if (count == 0) return "no such layout";
+    std::vector<int> actions;
+    std::size_t start = 0;
+    while (start < moves.size()) {
+        std::size_t end = moves.find('\n', start);
+        if (end == std::string_view::npos) end = moves.size();
+        const std::string_view line = moves.substr(start, end - start);
+        const std::string where = "move " + std::to_string(actions.size() + 1) + ": ";
+        if (line == "1") {
+            actions.push_back(-1);
+        } else if (line.starts_with("0|") && line.size() > 2 && line.size() <= 4) {
+            int k = 0;
+            for (char c : line.substr(2)) {
+                if (c < '0' || c > '9') return where + "not a move";
+                k = k * 10 + (c - '0');
+            }
+            if (k >= count) return where + "no such tableau position";
+            actions.push_back((*deal)[static_cast<std::size_t>(k)]);
+        } else {
+            return where + "not a move";
+        }
+        start = end + 1;
+    }
+    return Check(layoutIndex, *deal, actions, false);
 }
 
 }  // namespace tripeaks

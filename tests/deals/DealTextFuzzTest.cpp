@@ -8,6 +8,7 @@
 #include "DealFixtures.h"
 #include "LogCapture.h"
 #include "deals/Board.h"
+#include "deals/DealReplay.h"
 #include "deals/tool/BoardInfos.h"
 #include "deals/tool/DealSearch.h"
 #include "engine/prefs/PrefStore.h"
@@ -95,6 +96,43 @@ TEST(DealTextFuzz, SearchRefusesABrokenDeal) {
     EXPECT_EQ(log.Errors().size(), 1u);
     search.Init(*ParseCompleteDeal(testdeals::kExample), 9, 0, 1000);
     EXPECT_EQ(search.RunToEnd(), Pelorin::Tool::SearchResult::Failed);
+}
+
+}  // namespace
+}  // namespace tripeaks
+
+namespace tripeaks {
+namespace {
+
+TEST(DealReplaySaved, ASavedMoveListMustBePlayableOnItsDeal) {
+    // A deal whose opening waste card is the 2 of clubs (id 1) and whose first tableau
+    // position holds the ace (id 0), uncovered on Tripeaks' bottom row only.
+    Deal deal{};
+    for (int i = 0; i < kDealSize; ++i) deal[static_cast<std::size_t>(i)] = i;
+    std::swap(deal[1], deal[51]);  // waste: card 1
+    std::swap(deal[0], deal[18]);  // bottom-row position 18 holds the ace
+    const std::string text = DealToString(deal);
+    struct Case {
+        std::string moves;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"0|18", true},          // the ace on the 2
+        {"1", true},             // a draw
+        {"1\n1\n1", true},
+        {"0|0", false},          // a covered card
+        {"0|28", false},         // no such position
+        {"0|x", false},
+        {"2", false},
+        {"0|18\n0|18", false},   // played twice
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        EXPECT_EQ(!DealReplay::CheckSaved(0, text, c.moves).has_value(), c.ok);
+    }
+    EXPECT_TRUE(DealReplay::CheckSaved(0, "1 2 3", "").has_value()) << "not a full deck";
+    EXPECT_TRUE(DealReplay::CheckSaved(7, text, "").has_value()) << "no such layout";
 }
 
 }  // namespace

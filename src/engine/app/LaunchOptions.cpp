@@ -26,7 +26,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 // Game-level options: name -> takes a value.
 const std::set<std::string>& ExtraWithValue() {
     static const std::set<std::string> names{"--layout-test", "--board-viewer", "--geo-url", "--ads", "--gallery-set",
-                                             "--consent", "--celebration"};
+                                             "--consent", "--celebration", "--export", "--import"};
     return names;
 }
 const std::set<std::string>& ExtraFlags() {
@@ -144,6 +144,8 @@ std::string LaunchOptionsHelp() {
            "  --consent ANSWER    answer the usage-statistics question: yes or no\n"
            "  --analytics-debug   echo every analytics event to the log\n"
            "  --celebration N     developer view: win celebration N (0..27) on the first table\n"
+           "  --export FILE       write the player's progress to FILE (JSON) and exit\n"
+           "  --import FILE       check FILE and replace the progress with it (a backup is kept)\n"
            "  --version           print the version\n"
            "  --help              print this list\n";
 }

@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefStore.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <string>
 #include <system_error>
@@ -34,6 +36,14 @@ public:
     }
 
     bool Has(std::string_view key) const { return values_.Find(key) != nullptr; }
+
+    std::vector<std::pair<std::string, PrefValue>> Entries() const {
+        std::vector<std::pair<std::string, PrefValue>> entries;
+        entries.reserve(values_.Size());
+        values_.ForEach([&](std::string_view key, const PrefValue& value) { entries.emplace_back(key, value); });
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return entries;
+    }
 
     void Set(std::string_view key, PrefValue value) {
         const PrefValue* stored = values_.Find(key);
@@ -229,6 +239,7 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PrefStore::HasKey(std::string_view key) const { return impl_->Has(key); }
+std::vector<std::pair<std::string, PrefValue>> PrefStore::Entries() const { return impl_->Entries(); }
 void PrefStore::DeleteKey(std::string_view key) { impl_->Delete(key); }
 void PrefStore::DeleteAll() { impl_->DeleteAll(); }
 

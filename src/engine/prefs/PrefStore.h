@@ -15,6 +15,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/PrefMap.h"
 
 namespace engine {
 
@@ -37,6 +41,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Every stored key with its value, sorted by key (export, diagnostics).
+    std::vector<std::pair<std::string, PrefValue>> Entries() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -24,6 +24,12 @@ public:
     bool Erase(std::string_view key);
     void Clear();
     std::size_t Size() const { return size_; }
+    // Calls visit(key, value) for every stored value, in no particular order.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const Slot& slot : slots_)
+            if (slot.used) visit(std::string_view(slot.key), slot.value);
+    }
 
 private:
     struct Slot {
