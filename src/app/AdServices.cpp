@@ -94,7 +94,8 @@ engine::Node* AdServices::MakeLoadingOverlay(engine::Node& parent) {
     overlay->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
     engine::Node* label = overlay->AddChild("Text");
     label->SetSize({900, 160});
-    loadingText_ = label->AddComponent<engine::Text>(Translated(kLoadingKey), 56);
+    // Its text is looked up when it shows: the language tables are not read yet here.
+    loadingText_ = label->AddComponent<engine::Text>("", 56);
     loadingText_->SetHorizontalAlign(engine::HorizontalAlign::Center);
     loadingText_->SetRaycastTarget(false);
     return overlay;

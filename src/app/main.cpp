@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptDriver.h"
+#include "engine/runtime/FrameStats.h"
 #include "app/DesktopBridge.h"
 #include "app/GameScene.h"
 #include "app/GalleryView.h"
@@ -65,9 +66,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<tripeaks::GameScene> scene;
     if (!layoutTest && !gallery && !boardTool) scene = std::make_unique<tripeaks::GameScene>(app, player.Data(), player.Random(), player.Analytics());
     tripeaks::AutoPlayer* autoplay = scene ? scene->Autoplay() : nullptr;
+    engine::FrameStats& stats = app.GetEngine().Stats();
+    stats.SetEnabled(options->HasFlag("--frame-stats"));
+    auto reported = [&stats](int status) {
+        if (stats.Enabled()) std::fputs(stats.Report().c_str(), stdout);
+        return status;
+    };
     if (options->script.empty()) {
-        if (!autoplay) return app.Run();
-        return app.Run([autoplay] { return !autoplay->Done(); });
+        if (!autoplay) return reported(app.Run());
+        return reported(app.Run([autoplay] { return !autoplay->Done(); }));
     }
     // The script drives the real input path, one command per frame or more; with
     // --autoplay it starts once the autoplayed game has ended.
@@ -75,5 +82,5 @@ int main(int argc, char** argv) {
     if (scene) scene->RegisterCommands(script);
     if (!script.LoadFile(options->script)) return 2;
     int status = app.Run([&script, autoplay] { return (autoplay && !autoplay->Done()) || script.Step(); });
-    return script.Failed() ? script.ExitCode() : status;
+    return reported(script.Failed() ? script.ExitCode() : status);
 }

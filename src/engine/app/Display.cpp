@@ -65,8 +65,10 @@ void Display::DrawFrame() {
     PrepareTree();
     renderer_->BeginFrame(background_);
     drawer_->Draw(engine_.GetScene().Root());
+    engine_.Stats().Lap(FrameStats::Phase::DrawBuilding);
     renderer_->EndFrame();
     text_->EndFrame();
+    engine_.Stats().Lap(FrameStats::Phase::Drawing);
 }
 
 bool Display::Screenshot(const std::string& path) {

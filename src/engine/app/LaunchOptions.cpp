@@ -30,7 +30,7 @@ const std::set<std::string>& ExtraWithValue() {
     return names;
 }
 const std::set<std::string>& ExtraFlags() {
-    static const std::set<std::string> names{"--gallery", "--board-tool", "--analytics-debug"};
+    static const std::set<std::string> names{"--gallery", "--board-tool", "--analytics-debug", "--frame-stats"};
     return names;
 }
 // Game-level options whose value is one of a few words.
@@ -144,6 +144,7 @@ std::string LaunchOptionsHelp() {
            "  --consent ANSWER    answer the usage-statistics question: yes or no\n"
            "  --analytics-debug   echo every analytics event to the log\n"
            "  --celebration N     developer view: win celebration N (0..27) on the first table\n"
+           "  --frame-stats       print each frame phase's median, 95th percentile and maximum at exit\n"
            "  --export FILE       write the player's progress to FILE (JSON) and exit\n"
            "  --import FILE       check FILE and replace the progress with it (a backup is kept)\n"
            "  --version           print the version\n"

@@ -59,7 +59,9 @@ void Engine::RunHooks(FramePhase phase) {
 
 void Engine::RunFrame(float seconds) {
     time_.BeginFrame(seconds);
+    stats_.BeginFrame();
     RunHooks(FramePhase::Input);
+    stats_.Lap(FrameStats::Phase::Input);
     fixedAccumulator_ += time_.DeltaTime();
     while (fixedAccumulator_ >= FixedDeltaTime) {
         fixedAccumulator_ -= FixedDeltaTime;
@@ -67,20 +69,30 @@ void Engine::RunFrame(float seconds) {
     }
     scene_->Update();
     RunHooks(FramePhase::Update);
+    stats_.Lap(FrameStats::Phase::Update);
     routines_->Step();
     RunHooks(FramePhase::Routines);
+    stats_.Lap(FrameStats::Phase::Routines);
     RunHooks(FramePhase::DelayedCalls);
+    stats_.Lap(FrameStats::Phase::DelayedCalls);
     RunHooks(FramePhase::Tweens);
+    stats_.Lap(FrameStats::Phase::Tweens);
     scene_->LateUpdate();
     RunHooks(FramePhase::LateUpdate);
+    stats_.Lap(FrameStats::Phase::LateUpdate);
     // The frame's changes are committed before it is drawn: nothing the player sees
     // (a win, a coin) can be lost by a kill after the picture is shown.
     prefs_->EndFrame();
+    stats_.Lap(FrameStats::Phase::StoreCommit);
+    // The drawer laps the building of the frame and its drawing itself.
     RunHooks(FramePhase::Draw);
+    stats_.Lap(FrameStats::Phase::Drawing);
     scene_->FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
     // Whatever the last phases wrote (rare) is committed with this frame too.
     prefs_->EndFrame();
+    stats_.Lap(FrameStats::Phase::StoreCommit);
+    stats_.EndFrame();
     std::erase_if(hooks_, [](const Hook& h) { return !h.call; });
 }
 

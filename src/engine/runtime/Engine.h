@@ -18,6 +18,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/runtime/FramePhase.h"
+#include "engine/runtime/FrameStats.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ public:
     static bool HasInstance();
 
     Time& GetTime() { return time_; }
+    // The per-phase frame times (off unless switched on).
+    FrameStats& Stats() { return stats_; }
     Scene& GetScene() { return *scene_; }
     RoutineRunner& Routines() { return *routines_; }
     PrefStore& Prefs() { return *prefs_; }
@@ -79,6 +82,7 @@ private:
     };
 
     Time time_;
+    FrameStats stats_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<Scene> scene_;
