@@ -94,6 +94,11 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     // The scene's timings and frame rate.
     const GameController::Settings settings{};
     DelayManager::Instance();  // made on first use, under the root
+    // Locking the orientation stores the one the screen has (3: landscape, 1: portrait).
+    data.SetOrientationSource([] {
+        const engine::Screen* screen = engine::Screen::Instance();
+        return screen && screen->Orientation() == engine::ScreenOrientation::Landscape ? 3 : 1;
+    });
     files = std::make_unique<engine::FileRequestQueue>(engine);
     AndroidAutio::Configure(&engine.Audio().Pool(), assets);
     root.AddChild("Audio")->AddComponent<AndroidAutio>();

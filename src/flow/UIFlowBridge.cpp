@@ -176,9 +176,17 @@ bool UIFlowBridge::OverSpaceOfTime_1h_FB() const {
     return std::chrono::system_clock::now() - controller->FirstInTime_FB >= std::chrono::hours(1);
 }
 
+void UIFlowBridge::ChangeLayout() {
+    if (controller) controller->ChangeLayout();
+}
+
 bool UIFlowBridge::OpenUrl(const std::string& url) {
-    const DesktopActivity& activity = MyAndroidJava::GetInstance().Activity();
-    if (activity.openUrl) return activity.openUrl(url);
+    MyAndroidJava& bridge = MyAndroidJava::GetInstance();
+    const DesktopActivity& activity = bridge.Activity();
+    if (activity.openUrl) {
+        bridge.NotifyLeaving();
+        return activity.openUrl(url);
+    }
     engine::Log::Info("Open link " + url);
     return false;
 }

@@ -80,6 +80,7 @@ public:
     bool InFirstDeal() const override;
     bool OverSpaceOfTime_1h_FB() const override;
     bool OpenUrl(const std::string& url) override;
+    void ChangeLayout() override;
 
 private:
     // The game core, once the controller is given.

@@ -32,8 +32,11 @@ public:
     virtual bool InFirstDeal() const = 0;
     // True once an hour has passed since the first launch (the rating prompt waits).
     virtual bool OverSpaceOfTime_1h_FB() const = 0;
-    // Opens a web or mail link; false when nothing could open it.
+    // Opens a web or mail link; false when nothing could open it. The player leaves
+    // the game on purpose, so the return is no come-back from the background.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Places the table and the interface anew for the screen and the stored handedness.
+    virtual void ChangeLayout() = 0;
 };
 
 }  // namespace tripeaks

@@ -59,6 +59,8 @@ public:
         // Where the rating follow-ups lead: the store page and the support address.
         std::string storePage = "https://tripeaks.example.org/rate";
         std::string supportAddress = "support@tripeaks.example.org";
+        // The privacy policy the settings panel opens in the browser.
+        std::string privacyPolicy = "https://tripeaks.example.org/privacy";
     };
     // Adds the panel class of a kind to a freshly made copy of its template.
     using PanelFactory = std::function<UIPanelBase*(engine::Node& root)>;

@@ -13,6 +13,9 @@
 #include "ui/UINewGamePanel.h"
 #include "ui/UINewGameTipPanel.h"
 #include "ui/UINoviceGuide.h"
+#include "ui/UISettingsPanel.h"
+#include "ui/UIStatisticPanel.h"
+#include "ui/UIStatisticTipPanel.h"
 #include "ui/UIWinPanel.h"
 
 namespace tripeaks {
@@ -38,6 +41,9 @@ std::vector<std::pair<UIPanelType, UIManager::PanelFactory>> UIPanelFactories::A
         Entry<UIFeedBack2Panel>(UIPanelType::feedback2),
         Entry<UINoviceGuide>(UIPanelType::noviceguide),
         Entry<UILayoutChoosePanel>(UIPanelType::layoutchoose),
+        Entry<UISettingsPanel>(UIPanelType::settings),
+        Entry<UIStatisticPanel>(UIPanelType::statistics),
+        Entry<UIStatisticTipPanel>(UIPanelType::statisticstip),
     };
 }
 

@@ -35,6 +35,9 @@ TEST(PanelFlow, CollectingTheWinRewardAddsTenCoinsAndOpensTheNewGamePanel) {
     const int before = run.State()["coins"].get<int>();
     run.Script("wait 1\ntap CollectButton\nwait 0.2\ntap CollectButton\nwait 2\n");
     EXPECT_EQ(run.State()["coins"].get<int>(), before + 10);
+    // The first real win also invites to the statistics, over the new-game panel.
+    EXPECT_EQ(run.Panels(), (std::vector<std::string>{"newgame", "statisticstip"}));
+    run.Script("back\nwait 0.5\n");
     EXPECT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
     // A winnable deal from the panel begins the next game.
     run.Script("tap WinGame\nwait 0.5\n");

@@ -37,11 +37,15 @@ TEST(MyAndroidJavaTest, MailLinksAreEncoded) {
         return true;
     };
     MyAndroidJava bridge(activity);
+    // Every link leaves the game on purpose: the leaving hook hears of it before it opens.
+    std::vector<std::size_t> leftBefore;
+    bridge.SetLeavingListener([&] { leftBefore.push_back(opened.size()); });
     EXPECT_TRUE(bridge.OpenEmail("a@b.c", "s", "t"));
     EXPECT_TRUE(bridge.LaunchApp("https://example.org/app"));
     testsupport::LogCapture log;
     EXPECT_FALSE(bridge.LaunchApp("com.example.app"));
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:a@b.c?subject=s&body=t", "https://example.org/app"}));
+    EXPECT_EQ(leftBefore, (std::vector<std::size_t>{0, 1}));
     EXPECT_TRUE(log.HasError("LaunchApp: no desktop program for com.example.app"));
 }
 

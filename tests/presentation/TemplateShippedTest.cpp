@@ -36,7 +36,7 @@ struct Needed {
 // control by name adds its line here, so a renamed node in a template fails this test
 // instead of the panel at run time.
 std::vector<Needed> NamesTheCodeAsksFor() {
-    return {
+    std::vector<Needed> names = {
         {"gallery", "Gallery", tripeaks::GalleryView::FacesGrid, "GridLayout"},
         {"gallery", "Gallery", tripeaks::GalleryView::SmallGrid, "GridLayout"},
         {"cardani", "CardAni", "svgAni/51", ""},
@@ -46,6 +46,21 @@ std::vector<Needed> NamesTheCodeAsksFor() {
         {"cardani", "CardAni", "Figures/FireworksPos/7", ""},
         {"cardani", "CardAni", "Figures/CarPath", ""},
     };
+    for (const char* name : {"sound", "lockOrientation", "winAni", "autoHint", "leftHand", "autoHideMenu"})
+        names.push_back({"settings", "settings", "Window/Scroll/rectPor/Switches/" + std::string(name), "Toggle"});
+    for (const char* name : {"difficulty", "statistics", "rule", "privacyPolicy"})
+        names.push_back({"settings", "settings", "Window/Scroll/rectPor/Entries/" + std::string(name), "Button"});
+    for (const char* path : {"Window/Scroll/rectPor/Switches", "Window/Scroll/rectPor/Entries",
+                             "Window/Scroll/rectLan/Switches", "Window/Scroll/rectLan/Entries"})
+        names.push_back({"settings", "settings", path, "GridLayout"});
+    for (const char* path : {"Window/RedPoint", "Sprites/On", "Sprites/Off"}) names.push_back({"settings", "settings", path, ""});
+    names.push_back({"statistics", "statistics", "Window/reset", "Button"});
+    for (const char* section : {"Layout0", "Layout1", "Layout2", "Layout3", "Total"})
+        for (const char* row : {"Won", "Lost", "WST", "WAT", "WFM", "WWU", "HS", "AS", "MCC", "CWS", "HWS"})
+            names.push_back({"statistics", "statistics",
+                             std::string("Window/Scroll/Content/") + section + "/" + row + "/Value", ""});
+    names.push_back({"statisticstip", "statisticstip", "Window/try", "Button"});
+    return names;
 }
 
 bool Carries(const engine::Node& node, const std::string& kind) {

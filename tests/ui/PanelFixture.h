@@ -41,6 +41,7 @@ public:
         urls.push_back(url);
         return true;
     }
+    void ChangeLayout() override { calls.push_back("ChangeLayout"); }
 
     DataManager& data;
     std::vector<std::string> calls, urls;
