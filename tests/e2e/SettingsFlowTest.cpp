@@ -23,12 +23,9 @@
 namespace tripeaks::test {
 namespace {
 
-const std::string kSettings = "GameScene/UI/UIManager/LayerPanel/settings";
-const std::string kEntries = kSettings + "/Window/Scroll/rectPor/Entries/";
 
-// Opens the settings with the bar's button as a player does. The bar takes touches
-// once it has been hidden and shown (two taps on the bare table).
-const char* kOpenSettings = "tap-at 270 700\nwait 0.5\ntap-at 270 700\nwait 0.5\ntap setting\nwait 0.5\n";
+// Opens the settings with the bar's button as a player does.
+const char* kOpenSettings = "tap setting\nwait 0.5\n";
 
 bool SwitchOn(GameRun& run, const std::string& name) {
     auto* panel = run.Scene().UI().GetPanel<UISettingsPanel>(UIPanelType::settings);
@@ -133,14 +130,13 @@ TEST(SettingsFlow, LeftHandedPlayMirrorsTheStockAndTheWasteAtOnceInBothOrientati
     struct Case {
         const char* resize;
         int rightLayout, leftLayout;
-        const char* open;
     };
-    const Case cases[] = {{"resize 540x960", 0, 1, kOpenSettings}, {"resize 960x540", 2, 3, "tap setting\nwait 0.5\n"}};
+    const Case cases[] = {{"resize 540x960", 0, 1}, {"resize 960x540", 2, 3}};
     for (const Case& c : cases) {
         run.Script(std::string(c.resize) + "\nwait 1\n");
         ASSERT_EQ(run.State()["layout"].get<int>(), c.rightLayout);
         const float before = stockX();
-        run.Script(std::string(c.open) + "tap leftHand\nwait 1\n");
+        run.Script(std::string(kOpenSettings) + "tap leftHand\nwait 1\n");
         ASSERT_TRUE(run.failure.empty()) << c.resize << ": " << run.failure;
         EXPECT_EQ(run.State()["layout"].get<int>(), c.leftLayout) << c.resize;
         // The stock moves to the other side of the table.
