@@ -179,10 +179,11 @@ TEST(SettingsFlow, ThePrivacyPolicyOpensInTheBrowserAsALeaveOnPurpose) {
         return true;
     };
     MyAndroidJava::Install(std::make_unique<MyAndroidJava>(activity));
-    MyAndroidJava::GetInstance().SetLeavingListener([&] { events.push_back("leaving"); });
     {
         GameRun run(dir.Path(), 7);
         run.UntilPlayable();
+        // In place of the ad placements' listener, which the scene set.
+        MyAndroidJava::GetInstance().SetLeavingListener([&] { events.push_back("leaving"); });
         run.Script(std::string(kOpenSettings) + "tap privacyPolicy\nwait 0.3\n");
         EXPECT_TRUE(run.failure.empty()) << run.failure;
         EXPECT_EQ(events, (std::vector<std::string>{"leaving", "open " + run.Scene().UI().Context().privacyPolicy}));
