@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
-#include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioDevice.h"
@@ -59,7 +58,8 @@ TEST(SettingsFlow, FromAFreshStartTheSettingsLeadToTheStatisticsAndAWinShowsInTh
     GameRun run(dir.Path(), 7, true);
     ASSERT_EQ(run.State()["gameLayout"].get<int>(), 0);
     ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
-    for (int i = 0; i < 60 * 5 && run.Panels() != std::vector<std::string>{"win"}; ++i) run.Frames(1);
+    // The celebration plays before the results.
+    for (int i = 0; i < 60 * 60 && run.Panels() != std::vector<std::string>{"win"}; ++i) run.Frames(1);
     ASSERT_EQ(run.Panels(), std::vector<std::string>{"win"});
     // The first real win: collecting leads to the new-game panel and the statistics tip.
     run.Script("wait 1\ntap CollectButton\nwait 2\n");
@@ -149,6 +149,8 @@ TEST(SettingsFlow, LeftHandedPlayMirrorsTheStockAndTheWasteAtOnceInBothOrientati
 }
 
 TEST(SettingsFlow, WithTheWinAnimationOffAWinGoesStraightToTheResults) {
+    // Frames from the reported win to the results, with the celebration and without.
+    int frames[2] = {0, 0};
     for (bool animation : {true, false}) {
         testsupport::TempDir dir;
         {
@@ -159,15 +161,14 @@ TEST(SettingsFlow, WithTheWinAnimationOffAWinGoesStraightToTheResults) {
             EXPECT_EQ(run.Data().SettingWinAnimation(), animation);
             run.Close();
         }
-        testsupport::LogCapture log;
         GameRun run(dir.Path(), 7, true);
         ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
-        for (int i = 0; i < 60 * 5 && run.Panels() != std::vector<std::string>{"win"}; ++i) run.Frames(1);
+        int& waited = frames[animation ? 0 : 1];
+        for (; waited < 60 * 60 && run.Panels() != std::vector<std::string>{"win"}; ++waited) run.Frames(1);
         EXPECT_EQ(run.Panels(), std::vector<std::string>{"win"});
-        bool celebrated = false;
-        for (const std::string& line : log.Infos()) celebrated |= line.rfind("Celebration stand-in", 0) == 0;
-        EXPECT_EQ(celebrated, animation);
     }
+    // The celebration takes seconds before the results; without it they follow the entrance.
+    EXPECT_GT(frames[0], frames[1] + 60) << frames[0] << " frames with the celebration, " << frames[1] << " without";
 }
 
 TEST(SettingsFlow, ThePrivacyPolicyOpensInTheBrowserAsALeaveOnPurpose) {
