@@ -10,6 +10,7 @@
 #include "engine/app/ScriptDriver.h"
 #include "engine/runtime/FrameStats.h"
 #include "app/DesktopBridge.h"
+#include "app/GameOptions.h"
 #include "app/GameScene.h"
 #include "app/GalleryView.h"
 #include "app/LayoutTestView.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(engine::LaunchOptionsHelp().c_str(), stdout);
         return 0;
+    }
+    if (const std::string unusable = tripeaks::GameOptionsError(*options); !unusable.empty()) {
+        std::fprintf(stderr, "%s\n", unusable.c_str());
+        return 2;
     }
     if (options->version) {
         std::printf("tripeaks %s\n", TRIPEAKS_VERSION);

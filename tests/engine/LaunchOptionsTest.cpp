@@ -49,12 +49,27 @@ TEST(LaunchOptionsTest, MalformedCommandLinesNameTheProblem) {
         {{"--seed", "99999999999"}, "Option --seed needs a whole number from 0 to 4294967295, not \"99999999999\""},
         {{"--data-dir"}, "Option --data-dir needs a value"},
         {{"--fly"}, "Unknown option \"--fly\" (see --help)"},
+        // Well formed but of no use as given.
+        {{"--frames", "10"}, "Option --frames needs --headless (a window runs until it is closed)"},
+        {{"--headless", "--assets", "/nonexistent"},
+         "Option --assets needs the game's assets folder (one holding Bundle/), not \"/nonexistent\""},
+        {{"--assets", TRIPEAKS_SOURCE_DIR "/src"},
+         "Option --assets needs the game's assets folder (one holding Bundle/), not \"" TRIPEAKS_SOURCE_DIR "/src\""},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseLaunchOptions(c.args, error)) << c.args[0];
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(LaunchOptionsTest, TakesTheBuiltAssetsFolderAndAnEmptyLanguageAsGiven) {
+    std::string error;
+    auto options = ParseLaunchOptions({"--assets", TRIPEAKS_BINARY_DIR "/assets", "--lang", ""}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->assetsDir, TRIPEAKS_BINARY_DIR "/assets");
+    EXPECT_TRUE(options->langGiven);  // the game refuses the empty code with its own line
+    EXPECT_FALSE(ParseLaunchOptions({}, error)->langGiven);
 }
 
 }  // namespace

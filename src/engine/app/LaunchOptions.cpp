@@ -1,7 +1,9 @@
 #include "engine/app/LaunchOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <set>
 
 namespace engine {
@@ -103,6 +105,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             if (!value(options.screenshot)) return std::nullopt;
         } else if (arg == "--lang") {
             if (!value(options.lang)) return std::nullopt;
+            options.langGiven = true;
         } else if (ExtraWithValue().contains(arg)) {
             if (!value(text)) return std::nullopt;
             if (auto choice = ExtraChoices().find(arg); choice != ExtraChoices().end() && !choice->second.contains(text)) {
@@ -119,27 +122,41 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    // Options that parse but cannot be used as given.
+    if (options.frames && !options.headless) {
+        error = "Option --frames needs --headless (a window runs until it is closed)";
+        return std::nullopt;
+    }
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(std::filesystem::path(options.assetsDir) / "Bundle", ec)) {
+            error = "Option --assets needs the game's assets folder (one holding Bundle/), not \"" +
+                    options.assetsDir + "\"";
+            return std::nullopt;
+        }
+    }
     return options;
 }
 
 std::string LaunchOptionsHelp() {
     return "Usage: tripeaks [options]\n"
-           "  --size WxH          window or screen size in pixels (default 540x960)\n"
+           "A malformed or unusable option prints one line and exits with status 2.\n"
+           "  --size WxH          window or screen size in pixels, each side 64..16384 (default 540x960)\n"
            "  --data-dir DIR      folder for the player's data (default: the per-user folder)\n"
-           "  --assets DIR        streaming-assets folder (default: assets beside the program)\n"
+           "  --assets DIR        the game's assets folder, holding Bundle/ (default: assets beside the program)\n"
            "  --headless          run without a window, at a fixed step of 1/60 s\n"
-           "  --frames N          with --headless: run N frames, then exit\n"
+           "  --frames N          with --headless only: run N frames (0..100000000), then exit\n"
            "  --script FILE       run the commands in FILE against the game\n"
            "  --screenshot FILE   save the last frame as a PNG\n"
            "  --autoplay          play the current game to its end, then report\n"
-           "  --lang CODE         device language, for example de or zh-TW\n"
-           "  --seed N            seed of the random sources\n"
+           "  --lang CODE         device language of the game's list, for example en, de, ar or zh-TW\n"
+           "  --seed N            seed of the random sources, 0..4294967295\n"
            "  --layout-test K     developer view: a fixed deal on layout K (0..3)\n"
            "  --gallery           developer view: every background, card back and face set\n"
            "  --gallery-set N     developer view: face set N at full and half size\n"
            "  --board-tool        developer view: the deal generator\n"
            "  --board-viewer FILE developer view: the winning lines of a deal file\n"
-           "  --geo-url URL       region look-up address (default: none)\n"
+           "  --geo-url URL       region look-up address, http:// or https:// (default: none)\n"
            "  --ads MODE          ads on the desktop: none (default) or simulate (marked placeholders)\n"
            "  --consent ANSWER    answer the usage-statistics question: yes or no\n"
            "  --analytics-debug   echo every analytics event to the log\n"

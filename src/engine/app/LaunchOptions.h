@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string screenshot;
     bool autoplay = false;
     std::string lang;
+    bool langGiven = false;  // --lang was on the command line (even empty)
     std::optional<unsigned> seed;
     bool help = false;
     bool version = false;
