@@ -47,6 +47,7 @@
 #include "flow/UIFlowBridge.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
+#include "platform/MyAndroidJava.h"
 #include "presentation/AdaptiveController.h"
 #include "presentation/AndroidAutio.h"
 #include "presentation/LanguageManager.h"
@@ -176,6 +177,13 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
     ui->SetHost(uiBridge.get());
     ads->Attach(*ui);
+    // The device bridge's messages (a refused picture, a missing games app) show as the
+    // game's toast, in the player's language.
+    if (MyAndroidJava::HasInstance()) {
+        MyAndroidJava& device = MyAndroidJava::GetInstance();
+        device.SetToastSink([this](const std::string& text) { ui->ShowMessage(text); });
+        device.SetTranslator([this](const std::string& key) { return language->GetString(key); });
+    }
 
     GameController::Parts parts;
     parts.flow.data = &data;
@@ -289,6 +297,10 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
 
 GameScene::~GameScene() {
     keys.reset();
+    if (MyAndroidJava::HasInstance()) {
+        MyAndroidJava::GetInstance().SetToastSink(nullptr);
+        MyAndroidJava::GetInstance().SetTranslator(nullptr);
+    }
     if (!engine::Engine::HasInstance()) return;
     engine::Engine::Instance().RemoveHook(resourcesHook);
     if (celebrationHook >= 0) engine::Engine::Instance().RemoveHook(celebrationHook);

@@ -9,6 +9,7 @@
 #include "ScreenView.h"
 #include "TempDir.h"
 #include "engine/app/Display.h"
+#include "platform/MyAndroidJava.h"
 
 namespace tripeaks::test {
 namespace {
@@ -57,6 +58,27 @@ TEST(FirstMinutes, TheFirstFramesShowNoKeysAndNoBlankPictures) {
                                                            std::to_string(shot) + ".png");
         }
     }
+}
+
+// The device bridge's toasts reach the screen, in the player's language, and fade.
+TEST(FirstMinutes, ADeviceToastShowsOnTheScreenTranslated) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 3, false, RunSetup{"de", true});
+    run.UntilPlayable();
+    MyAndroidJava& device = MyAndroidJava::GetInstance();
+    device.ShowToastMessage(device.Translate("把图片拖到窗口上"));
+    auto shown = [&run] {
+        const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
+        for (const DrawnGraphic& g : Visible(run.app.GetEngine().GetScene().Root(), screen)) {
+            auto* text = dynamic_cast<const engine::Text*>(g.graphic);
+            if (text && g.alpha > 0.5f && text->GetText() == "Zieh ein Bild auf das Fenster") return true;
+        }
+        return false;
+    };
+    run.Frames(10);
+    EXPECT_TRUE(shown());
+    run.Frames(150);
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace

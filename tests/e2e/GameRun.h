@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DesktopBridge.h"
 #include "app/GameScene.h"
 #include "data/DataManager.h"
 #include "ads/LocalAnalyticsFile.h"
@@ -54,7 +55,15 @@ inline std::chrono::system_clock::time_point LocalNoon(RunDate date) {
     return std::chrono::system_clock::from_time_t(std::mktime(&t));
 }
 
-inline engine::LaunchOptions RunOptions(const std::filesystem::path& dataDir, unsigned seed, bool autoplay) {
+// What a run may set beyond the defaults: the --lang code, and the device bridge the
+// game binary installs (its toasts, pictures and links).
+struct RunSetup {
+    std::string lang;
+    bool deviceBridge = false;
+};
+
+inline engine::LaunchOptions RunOptions(const std::filesystem::path& dataDir, unsigned seed, bool autoplay,
+                                        const RunSetup& setup = {}) {
     engine::LaunchOptions options;
     options.headless = true;
     options.width = 540;
@@ -67,18 +76,21 @@ inline engine::LaunchOptions RunOptions(const std::filesystem::path& dataDir, un
     // The usage-statistics question is answered "no", so no dialog comes up in a test
     // that is not about it (those pass their own options).
     options.extra.emplace_back("--consent", "no");
+    options.lang = setup.lang;
     return options;
 }
 
 class GameRun {
 public:
-    explicit GameRun(const std::filesystem::path& dataDir, unsigned seed = 7, bool autoplay = false)
-        : GameRun(RunOptions(dataDir, seed, autoplay)) {}
-    explicit GameRun(const engine::LaunchOptions& options)
+    explicit GameRun(const std::filesystem::path& dataDir, unsigned seed = 7, bool autoplay = false,
+                     const RunSetup& setup = {})
+        : GameRun(RunOptions(dataDir, seed, autoplay, setup), setup.deviceBridge) {}
+    explicit GameRun(const engine::LaunchOptions& options, bool deviceBridge = false)
         : app(options),
           random(options.seed.value_or(7)),
           analyticsFile(options.dataDir),
           analytics(analyticsFile, app.GetEngine().GetTime()) {
+        if (deviceBridge) bridge = std::make_unique<DesktopBridge>(app);
         app.GetEngine().GetTime().SetNow(LocalNoon(kRunDate));
         VersionController::Run(app.GetEngine().Prefs(), random, analytics);
         data = std::make_unique<DataManager>(app.GetEngine().Prefs(), app.GetEngine().GetTime(), random, analytics);
@@ -146,6 +158,7 @@ public:
         app.GetEngine().Quit();
         scene.reset();
         data.reset();
+        bridge.reset();
     }
 
     nlohmann::json State() const { return FlowStateJson::Capture(scene->Controller(), scene->UI()); }
@@ -158,6 +171,7 @@ public:
     static std::string CardPath(int id) { return "GameScene/Game/GameFront/" + std::to_string(id) + "/image"; }
 
     engine::Application app;
+    std::unique_ptr<DesktopBridge> bridge;
     std::mt19937 random;
     LocalAnalyticsFile analyticsFile;
     MyAnalytics analytics;
