@@ -69,6 +69,10 @@ struct ResourceBundles {
 namespace {
 // The built-in themes the bundles hold.
 constexpr ResoucesManager::Counts kThemeCounts{6, 6, 3};
+// The platform's orientation codes: 1 portrait, 3 landscape (a desktop window has no
+// upside-down or second landscape side).
+constexpr int kPortraitCode = 1;
+constexpr int kLandscapeCode = 3;
 
 std::optional<SDL_Keycode> KeyOf(const std::string& name, Uint16& mod) {
     std::string rest = name;
@@ -215,6 +219,17 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     controller = sceneRoot->AddChild("GameController")
                      ->AddComponent<GameController>(settings, std::move(parts), app.DataDir() / "files");
     uiBridge->SetController(controller);
+    // The group-"A" introduction rule needs the first start-up time (known once start-up
+    // has read it); locking the orientation stores the screen's current one.
+    data.SetFirstInTimeSource([this]() -> std::optional<DataManager::Clock::time_point> {
+        if (!controller || !controller->firstInTimeLoaded) return std::nullopt;
+        return controller->FirstInTime;
+    });
+    data.SetOrientationSource([] {
+        const engine::Screen* screen = engine::Screen::Instance();
+        return screen && screen->Orientation() == engine::ScreenOrientation::Landscape ? kLandscapeCode
+                                                                                         : kPortraitCode;
+    });
     dailyData->scoreSource = [this] { return game ? static_cast<long>(game->Scores()) : 0L; };
     DailyScreen::Parts dailyParts;
     dailyParts.ui = ui;
@@ -297,6 +312,9 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
 
 GameScene::~GameScene() {
     keys.reset();
+    // The player data and the device bridge outlive the scene.
+    data.SetFirstInTimeSource(nullptr);
+    data.SetOrientationSource(nullptr);
     if (MyAndroidJava::HasInstance()) {
         MyAndroidJava::GetInstance().SetToastSink(nullptr);
         MyAndroidJava::GetInstance().SetTranslator(nullptr);

@@ -164,6 +164,7 @@ engine::Routine GameController::Init() {
     } else {
         FirstInTime = Utility::Str2DateTime(data.FirstInTime(), now);
     }
+    firstInTimeLoaded = true;
     data.SetLaunchCount_FB(Utility::Increment(data.LaunchCount_FB()));
     if (data.LaunchCount_FB() == 1) {
         FirstInTime_FB = now;

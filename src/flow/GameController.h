@@ -159,6 +159,7 @@ public:
     GameCardPushAllState* pushAllState = nullptr;
     std::unique_ptr<LanguageLinser_System> languageLinser_System;
     std::chrono::system_clock::time_point FirstInTime{}, FirstInTime_FB{};
+    bool firstInTimeLoaded = false;  // FirstInTime holds the stored first start-up
     bool systeAutoRotate = true;
     int interval = 0;
     engine::Vec2 ScreenSize{};

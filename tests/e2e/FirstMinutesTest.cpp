@@ -81,5 +81,28 @@ TEST(FirstMinutes, ADeviceToastShowsOnTheScreenTranslated) {
     EXPECT_FALSE(shown());
 }
 
+// A group-"A" player's first day: layout 0 first, then only the two harder layouts;
+// locking the orientation in landscape stores the landscape code.
+TEST(FirstMinutes, TheSceneGivesThePlayerDataTheFirstStartAndTheOrientation) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 3);
+    run.Data().SetLayout_stategy("A");
+    run.UntilPlayable();
+    EXPECT_EQ(run.Data().GameDifficult(), 0);
+    for (int game = 0; game < 3; ++game) {
+        run.Controller().NewRandomGame();
+        run.UntilPlayable();
+        const int layout = run.Data().GameDifficult();
+        EXPECT_TRUE(layout == 2 || layout == 3) << "game " << game << ": layout " << layout;
+    }
+    run.Script("resize 1920x1080\nframes 2\n");
+    run.Data().SetSettingLockOrientation(true);
+    EXPECT_EQ(run.Data().SettingOrientation(), 3);
+    run.Data().SetSettingLockOrientation(false);
+    run.Script("resize 1080x1920\nframes 2\n");
+    run.Data().SetSettingLockOrientation(true);
+    EXPECT_EQ(run.Data().SettingOrientation(), 1);
+}
+
 }  // namespace
 }  // namespace tripeaks::test
