@@ -1,5 +1,7 @@
 #include "presentation/AdaptiveController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace tripeaks {
@@ -45,10 +47,18 @@ void AdaptiveController::SetCurrentLayout(int index, float match) {
 void AdaptiveController::Apply(int index, float match) {
     layoutID = index;
     scale = layoutInfos[static_cast<std::size_t>(index)].GetScale(screenWidth_, screenHeight_, match);
-    // A listener may add or remove listeners: walk a copy taken now.
-    std::vector<Callback> listeners = ChangeCallBacks;
-    for (const Callback& entry : listeners) {
-        if (entry.callback) entry.callback(layoutID, scale);
+    // A listener may add or remove listeners (several hold a raw pointer to their
+    // owner, which may be going away): walk the tokens registered now and call each
+    // one only while it is still registered. One added meanwhile waits for the next change.
+    std::vector<int> tokens;
+    tokens.reserve(ChangeCallBacks.size());
+    for (const Callback& entry : ChangeCallBacks) tokens.push_back(entry.token);
+    for (int token : tokens) {
+        auto it = std::find_if(ChangeCallBacks.begin(), ChangeCallBacks.end(),
+                               [token](const Callback& entry) { return entry.token == token; });
+        if (it == ChangeCallBacks.end() || !it->callback) continue;
+        Listener call = it->callback;  // the entry may be erased while it runs
+        call(layoutID, scale);
     }
 }
 

@@ -56,6 +56,22 @@ TEST_F(AdaptiveTest, ListenersAreCalledInAscendingPriorityAndRegistrationOrder) 
     EXPECT_EQ(calls, (std::vector<std::string>{"first 100", "second 100", "200"}));
 }
 
+TEST_F(AdaptiveTest, AListenerRemovedDuringTheWalkIsNotCalledAndOneAddedWaits) {
+    std::vector<std::string> calls;
+    int later = 0;
+    controller->AddLinser(
+        [&](int, float) {
+            calls.push_back("remover");
+            controller->RemoveLinser(later);
+            controller->AddLinser([&](int, float) { calls.push_back("added"); }, 300);
+        },
+        10);
+    later = controller->AddLinser([&](int, float) { calls.push_back("removed"); }, 20);
+    controller->AddLinser([&](int, float) { calls.push_back("kept"); }, 30);
+    controller->CurrentLayout(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "kept"}));
+}
+
 TEST_F(AdaptiveTest, AnOutOfRangeLayoutIsLoggedAndChangesNothing) {
     testsupport::LogCapture log;
     controller->SetCurrentLayout(1, 1.0f);
