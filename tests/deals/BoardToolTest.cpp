@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "DealFixtures.h"
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "deals/Board.h"
 #include "deals/tool/BoardInfos.h"
 #include "engine/core/Object.h"
@@ -150,6 +154,49 @@ TEST_F(BoardToolHosted, BatchFillsEveryListWithWinnableDeals) {
     EXPECT_EQ(tool.GetBoardInfo(5, 0), nullptr);
     EXPECT_EQ(tool.GetBoardInfo(0, 3), nullptr);
     ASSERT_NE(tool.GetBoardInfo(1, 2), nullptr);
+}
+
+TEST_F(BoardToolHosted, DWhileABatchWaitsBetweenBurstsLeavesTheBatchRunning) {
+    testsupport::LogCapture log;
+    BoardTool tool(runner);
+    tool.stepSpeed = 200;  // bursts with pauses between
+    tool.targetCount = 2;
+    tool.Awake();
+    for (int i = 0; i < 2000 && !tool.temp; ++i) Frames(6);
+    ASSERT_TRUE(tool.temp.has_value());
+    tool.stepMax = 20000;  // the batch gives up on hard deals quickly
+    // One entry in the chosen list, so D has a deal to solve again.
+    tool.boardInfos.List(0)->push_back(BoardInfo{0, *tool.temp, {}});
+    tool.Run();
+    ASSERT_TRUE(tool.Running());
+    tool.KeyDown('D');
+    EXPECT_TRUE(log.HasInfo("BoardTool: a batch is running; D is ignored until it has ended"));
+    for (int i = 0; i < 20000 && tool.Running(); ++i) Frames(6);
+    EXPECT_FALSE(tool.Running());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(tool.boardInfos.List(k)->size(), 2u) << "layout " << k;
+}
+
+TEST_F(BoardToolHosted, SaveReportsWhetherTheFileWasWritten) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+    BoardTool tool(runner);
+    tool.stepSpeed = 0;
+    tool.boardInfos.List(2)->push_back(BoardInfo{2, *ParseCompleteDeal(testdeals::kExample), {-1, 5}});
+    tool.dataPath = (dir.Path() / "infos.json").string();
+    EXPECT_TRUE(tool.Save());
+    std::ifstream in(tool.dataPath);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto back = BoardInfos::FromJson(written);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->board2.size(), 1u);
+    EXPECT_EQ(back->board2[0].actions, (std::vector<int>{-1, 5}));
+    EXPECT_TRUE(log.HasInfo("BoardInfos written to " + tool.dataPath));
+
+    log.Clear();
+    tool.dataPath = (dir.Path() / "missing" / "infos.json").string();
+    EXPECT_FALSE(tool.Save());
+    EXPECT_TRUE(log.HasError("BoardInfos could not be written to " + tool.dataPath));
+    EXPECT_FALSE(log.HasInfo("BoardInfos written to " + tool.dataPath));
 }
 
 }  // namespace

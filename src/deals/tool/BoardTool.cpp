@@ -65,7 +65,24 @@ void BoardTool::RunNewGame() {
 }
 
 void BoardTool::KeyDown(char key) {
-    if (key == 'd' || key == 'D') RunNewGame();
+    if (key != 'd' && key != 'D') return;
+    if (running_) {
+        engine::Log::Info("BoardTool: a batch is running; D is ignored until it has ended");
+        return;
+    }
+    RunNewGame();
+}
+
+bool BoardTool::Save() const {
+    std::ofstream out(dataPath, std::ios::binary | std::ios::trunc);
+    out << boardInfos.ToJson();
+    out.close();
+    if (!out) {
+        engine::Log::Error("BoardInfos could not be written to " + dataPath);
+        return false;
+    }
+    engine::Log::Info("BoardInfos written to " + dataPath);
+    return true;
 }
 
 void BoardTool::Run() {

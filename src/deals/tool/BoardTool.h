@@ -51,8 +51,11 @@ public:
     void Run(const Deal& board, int index);
     // Solves deal `index` of layout `layer` again and logs the result.
     void RunNewGame();
-    // Called by the host when a key goes down; 'd' or 'D' runs RunNewGame.
+    // Called by the host when a key goes down; 'd' or 'D' runs RunNewGame, except while
+    // a batch runs (the two would share one search), when it is logged and ignored.
     void KeyDown(char key);
+    // Writes the lists to `dataPath`; false (logged) when the file could not be written.
+    bool Save() const;
     // Entry `index` of the list of `layout`; nothing outside the lists.
     const BoardInfo* GetBoardInfo(int layout, int index) const;
 

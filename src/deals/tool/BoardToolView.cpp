@@ -126,10 +126,7 @@ void BoardToolView::KeyDown(const SDL_KeyboardEvent& key) {
     if (tool_ != nullptr) {
         if (code == SDLK_d) tool_->KeyDown('D');
         if (code == SDLK_r && !tool_->Running()) tool_->Run();
-        if (code == SDLK_s) {
-            std::ofstream(tool_->dataPath, std::ios::binary | std::ios::trunc) << tool_->boardInfos.ToJson();
-            engine::Log::Info("BoardInfos written to " + tool_->dataPath);
-        }
+        if (code == SDLK_s) tool_->Save();
     } else if (viewer_ != nullptr) {
         auto endEditing = [&] {
             if (layoutField_) {
