@@ -64,12 +64,10 @@ bool DesktopKeys::Perform(Action action) {
             controller.NextStandby();
             return true;
         case Action::NewGame:
-            // The same rule as the new-game button: not while the cards are dealt.
+            // As the bar's New game button: the new-game panel (which asks before a game
+            // in progress is given up), never while cards are being dealt.
             if (!controller.NewGameAllowed()) return false;
-            if (flow.data->Mode() == DataManager::GameMode::Random)
-                controller.NewRandomGame();
-            else
-                controller.NewWinGame();
+            flow.panels->OpenPanel("newgame");
             return true;
         case Action::Rules:
             flow.panels->OpenPanel("noviceguide");

@@ -1,7 +1,7 @@
 #pragma once
 // The keys desktop players of solitaire programs expect, calling the same operations
 // as the HUD buttons and the table: Ctrl+Z or U undo, H hint, Space or D draw, Ctrl+N
-// a new game, F1 the rules (the beginner's guide), Ctrl+Q quit (saving as closing the
+// the new-game panel, F1 the rules (the beginner's guide), Ctrl+Q quit (saving as closing the
 // window does). F11 (fullscreen) belongs to the screen and Escape (the back key) to
 // the pointer input. Each key acts only when the same tap would: while the player may
 // act and no panel covers the table.

@@ -88,7 +88,6 @@ void UIFeedbackPanel::OnButtonClick(const std::string& name) {
         OnCommitClick();
     } else if (name == CloseButton) {
         Manager().Close();
-        Manager().Open(UIPanelType::win);
     }
     // Other names are ignored on the rating panel.
 }
@@ -103,16 +102,24 @@ void UIFeedbackPanel::OnCommitClick() {
     }
 }
 
-void UIFeedbackPanel::ToFeedBack() {
-    Manager().Data().SetCanShowFB(false);
-    Manager().Close();
-    Manager().Open(UIPanelType::feedback2);
+void UIFeedbackPanel::Close() {
+    UIScrollRectPanel::Close();
+    if (successorChosen) {
+        successorChosen = false;
+        return;
+    }
+    Manager().Open(UIPanelType::win);
 }
 
-void UIFeedbackPanel::ToEvaluate() {
+void UIFeedbackPanel::LeaveFor(UIPanelType next) {
     Manager().Data().SetCanShowFB(false);
+    successorChosen = true;
     Manager().Close();
-    Manager().Open(UIPanelType::feedback1);
+    Manager().Open(next);
 }
+
+void UIFeedbackPanel::ToFeedBack() { LeaveFor(UIPanelType::feedback2); }
+
+void UIFeedbackPanel::ToEvaluate() { LeaveFor(UIPanelType::feedback1); }
 
 }  // namespace tripeaks

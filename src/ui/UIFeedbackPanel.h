@@ -27,6 +27,9 @@ public:
     UIPanelType Type() const override { return UIPanelType::feedback; }
     void Open() override;
     void OnButtonClick(const std::string& buttonName) override;
+    // Every way out (the close button, the back key) ends at the win panel, unless the
+    // submit goes on to the store page or the mail prompt first.
+    void Close() override;
     void OnCommitClick();
     // Lights the stars one after another as an invitation, then lets the player submit.
     void Ani();
@@ -45,7 +48,10 @@ protected:
 
 private:
     void ShowStars(int count);
+    // Leaves for `next` instead of the win panel.
+    void LeaveFor(UIPanelType next);
     engine::TweenRef ani;
+    bool successorChosen = false;
 };
 
 }  // namespace tripeaks

@@ -104,5 +104,22 @@ TEST(FirstMinutes, TheSceneGivesThePlayerDataTheFirstStartAndTheOrientation) {
     EXPECT_EQ(run.Data().SettingOrientation(), 1);
 }
 
+// Ctrl+N does what the New game button does: the panel, not a deal that discards the
+// game in progress.
+TEST(FirstMinutes, CtrlNOpensTheNewGamePanelAsTheButtonDoes) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 3);
+    run.UntilPlayable();
+    const int stock = run.GetGame().SH().Peek()->GetId();
+    run.Script("tap " + GameRun::CardPath(stock) + "\nwait 0.5\n");
+    ASSERT_EQ(run.failure, "");
+    const int moves = run.GetGame().Moves();
+    ASSERT_GT(moves, 0);
+    run.Script("key ctrl+n\nwait 0.5\n");
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
+    EXPECT_EQ(run.GetGame().Moves(), moves);
+}
+
 }  // namespace
 }  // namespace tripeaks::test

@@ -164,6 +164,24 @@ TEST_F(PanelDialogs, TheRatingLeadsToMailOrStoreAndAlwaysToTheWinPanel) {
     EXPECT_FALSE(UIFeedbackPanel::CanShowFB(*data, host));
 }
 
+// The prompt comes instead of the results: the back key (the manager's Close, as the
+// flow calls it) and the close button both end at the win panel, with its reward.
+TEST_F(PanelDialogs, LeavingTheRatingPromptWithoutRatingEndsAtTheWinPanel) {
+    for (bool backKey : {true, false}) {
+        data->SetCanShowFB(true);
+        ui->Open(T::feedback);
+        Seconds(0.5f);
+        if (backKey) {
+            ui->Close();
+        } else {
+            ui->GetPanel<UIFeedbackPanel>(T::feedback)->OnButtonClick(UIPanel::CloseButton);
+        }
+        EXPECT_EQ(ui->OpenPanels(), std::vector<T>{T::win}) << (backKey ? "back key" : "close button");
+        EXPECT_TRUE(data->CanShowFB());  // not rated: it may come again
+        ui->CloseAll();
+    }
+}
+
 TEST_F(PanelDialogs, TheLayoutChoiceKeepsOneLayoutAndStoresOnlyOnSet) {
     data->SetSettingDifficulty(4);  // Pyramid only
     ui->Open(T::layoutchoose);
