@@ -37,6 +37,9 @@ void UIBottomPanel::Awake() {
         engine::Log::Error("UIBottomPanel: the bar lacks its row");
         return;
     }
+    // The row travels to the side menu in landscape; its own group hides it there too.
+    rowGroup = row->GetComponent<engine::ViewGroup>();
+    if (!rowGroup) rowGroup = row->AddComponent<engine::ViewGroup>();
     for (std::size_t i = 0; i < row->ChildCount(); ++i) {
         engine::Node* element = row->Child(i);
         buttomTransforms.push_back(element);
@@ -117,7 +120,15 @@ void UIBottomPanel::Show(bool b) {
     isShow = b;
     if (manager.uiModeTip) manager.uiModeTip->ShowAni(b);
     cg->Show(b);
+    ApplyShown();
     if (b) timer = HideDelay;
+}
+
+void UIBottomPanel::ApplyShown() {
+    if (rowGroup) rowGroup->Show(isShow);
+    // In landscape the side menu carries the row: it hides with the bar.
+    if (row && manager.uiLanMenu && row->Parent() == &manager.uiLanMenu->GetNode() && manager.uiLanMenu->cg)
+        manager.uiLanMenu->cg->Show(isShow);
 }
 
 void UIBottomPanel::HintButtonDisable(bool b) {
@@ -171,6 +182,7 @@ void UIBottomPanel::OnLayoutChange(int layout, float) {
     const bool landscape = layout > 1 && menu;
     row->SetParent(landscape ? menu : &GetNode());
     Stretch(*row);
+    ApplyShown();
     // The side menu lies turned along the edge; its icons stay upright.
     const float upright = landscape ? (layout == 2 ? -90.0f : 90.0f) : 0.0f;
     for (std::size_t i = 0; i < buttomTransforms.size() && i < 5; ++i)

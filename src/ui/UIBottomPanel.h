@@ -69,6 +69,9 @@ public:
 private:
     UIManager& manager;
     engine::Node* row = nullptr;
+    engine::ViewGroup* rowGroup = nullptr;
+    // The row's group, and the side menu's while it carries the row, follow isShow.
+    void ApplyShown();
     int layoutToken = 0;
     bool playing = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/ViewGroup.h"
 #include "presentation/AdaptiveController.h"
 #include "ui/IAdPlacements.h"
+#include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
 
 namespace tripeaks {
@@ -35,7 +36,8 @@ void UILanMenu::OnLayoutChange(int layout, float) {
         cg->Show(false);
         return;
     }
-    cg->Show(true);
+    // Shown with the bar it carries (a hidden bar stays hidden in landscape).
+    cg->Show(!manager.uiBottomPanel || manager.uiBottomPanel->isShow);
     engine::Node& menu = GetNode();
     const bool right = layout == 2;
     menu.Rect().pivot = {right ? 1.0f : 0.0f, 0.0f};

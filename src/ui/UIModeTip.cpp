@@ -13,6 +13,10 @@
 #include "ui/UIText.h"
 
 namespace tripeaks {
+namespace {
+// Room beyond the edge for the tag's soft shadow.
+constexpr float kHiddenClearance = 8.0f;
+}  // namespace
 
 void UIModeTip::Awake() {
     cg = GetNode().GetComponent<engine::ViewGroup>();
@@ -40,8 +44,23 @@ void UIModeTip::ShowAni(bool b) {
     sliding = true;
 }
 
+void UIModeTip::SetLeftHanded(bool left) {
+    if (left == leftHanded) return;
+    leftHanded = left;
+    // The template anchors the tag at the top left; the mirror keeps the same margin
+    // from the top right.
+    engine::RectData& rect = GetNode().Rect();
+    const float x = left ? 1.0f : 0.0f;
+    rect.anchorMin.x = rect.anchorMax.x = x;
+    rect.pivot.x = x;
+    origin.x = -origin.x;
+    GetNode().SetLocalPosition(aniTimer >= SlideTime ? origin : Hidden());
+}
+
 engine::Vec3 UIModeTip::Hidden() const {
-    return {origin.x + (leftHanded ? 300.0f : -300.0f), origin.y, origin.z};
+    // Out past the screen edge by the tag's width and its margin, so no strip shows.
+    const float away = GetNode().Rect().size.x + std::fabs(origin.x) + kHiddenClearance;
+    return {origin.x + (leftHanded ? away : -away), origin.y, origin.z};
 }
 
 void UIModeTip::Update() {

@@ -32,8 +32,9 @@ public:
     void Show(bool b);
     // Slides in (true) or out.
     void ShowAni(bool b);
-    // The hidden side follows the handedness.
-    void SetLeftHanded(bool left) { leftHanded = left; }
+    // Left-handed play mirrors the tag to the right edge; it hides past its own edge
+    // either way.
+    void SetLeftHanded(bool left);
     bool Sliding() const { return sliding; }
 
     std::vector<engine::Text*> texts;
