@@ -128,7 +128,12 @@ void UIWinPanel::ShowAni() {
         cycle.Insert(0, engine::Tween::MoveX(*AdtiveLight, 540, 12 * w).SetEase(engine::Ease::Linear));
     }
     cycle.AppendInterval(24 * w);
-    cycle.SetLoops(-1).SetTarget(GetNode());
+    // Targeted at the banner: the panel's opening animation kills its own node's tweens.
+    if (go_newRecord) {
+        cycle.SetLoops(-1).SetTarget(*go_newRecord);
+    } else {
+        cycle.SetLoops(-1).SetTarget(*this);
+    }
     tweeners.push_back(cycle);
     if (go_newRecord) go_newRecord->SetActive(hightScore < score);
 

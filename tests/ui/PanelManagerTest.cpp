@@ -83,6 +83,26 @@ TEST_F(PanelManager, ClosingTheWinPanelPutsTheNewGamePanelInItsPlace) {
     EXPECT_TRUE(ui->FindPanel(T::mask)->IsShown());
 }
 
+// The banner's letters hop in turn while the panel is open (its opening animation must
+// not cut the banner's loop).
+TEST_F(PanelManager, TheNewRecordBannerAnimatesWhileTheWinPanelIsOpen) {
+    auto* win = ui->GetPanel<UIWinPanel>(T::win);
+    ASSERT_NE(win, nullptr);
+    win->SetHightScore(-1);  // any score is a record
+    ui->Open(T::win);
+    ASSERT_TRUE(win->go_newRecord && win->go_newRecord->ActiveSelf());
+    ASSERT_FALSE(win->newRecordTfs.empty());
+    std::vector<float> rest;
+    for (engine::Node* letter : win->newRecordTfs) rest.push_back(letter->LocalPosition().y);
+    bool hopped = false;
+    for (int frame = 0; frame < 120 && !hopped; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            hopped = hopped || win->newRecordTfs[i]->LocalPosition().y > rest[i] + 5.0f;
+    }
+    EXPECT_TRUE(hopped);
+}
+
 TEST_F(PanelManager, TheMaskIgnoresTapsBehindTheWinAndGetCoinPanelsAndOverTheFirstDeal) {
     auto tapMask = [this] { ui->FindPanel(T::mask)->GetNode().GetComponent<engine::Button>()->Press(); };
     ui->Open(T::win);
