@@ -36,6 +36,8 @@ DailyScreen::DailyScreen(Parts p) : parts(std::move(p)) {
     if (parts.ui) {
         parts.ui->SetDaily([this] { return IsShow(); }, [this] { Show(); });
         if (parts.daily) {
+            DailyData* daily = parts.daily;
+            parts.ui->SetDailyTodayOpen([daily] { return !daily->IsTodayChange(); });
             UIManager* ui = parts.ui;
             parts.daily->onTodayWon = [ui] {
                 if (UIManager::Instance() == ui && ui->uiBottomPanel) ui->uiBottomPanel->ShowRedPoint(false);
@@ -45,7 +47,10 @@ DailyScreen::DailyScreen(Parts p) : parts(std::move(p)) {
 }
 
 DailyScreen::~DailyScreen() {
-    if (parts.ui && UIManager::Instance() == parts.ui) parts.ui->SetDaily(nullptr, nullptr);
+    if (parts.ui && UIManager::Instance() == parts.ui) {
+        parts.ui->SetDaily(nullptr, nullptr);
+        parts.ui->SetDailyTodayOpen(nullptr);
+    }
     if (parts.daily && DailyData::Instance == parts.daily) parts.daily->onTodayWon = nullptr;
 }
 

@@ -109,6 +109,9 @@ public:
         dailyShow = std::move(show);
     }
     bool HasDaily() const { return static_cast<bool>(dailyShow); }
+    // Whether today's daily game is still to be won (the new-game panel's red dot).
+    void SetDailyTodayOpen(std::function<bool()> open) { dailyTodayOpen = std::move(open); }
+    bool DailyTodayOpen() const { return dailyTodayOpen && dailyTodayOpen(); }
     // Shows the daily screen; without one the new-game panel stands in.
     void ShowDaily();
 
@@ -168,6 +171,7 @@ private:
     std::vector<UIPanelBase*> stack;
     std::function<bool()> dailyShown;
     std::function<void()> dailyShow;
+    std::function<bool()> dailyTodayOpen;
     bool panelResLoaded = false;
     bool waitingForAd = false;
     int layoutToken = 0;

@@ -17,7 +17,7 @@ void UINewGamePanel::Init() {
 void UINewGamePanel::Open() {
     // The daily choice waits for the daily screen; its dot marks an unplayed today.
     if (dayGame) dayGame->SetActive(Manager().HasDaily());
-    if (redPoint) redPoint->SetActive(false);
+    if (redPoint) redPoint->SetActive(Manager().HasDaily() && Manager().DailyTodayOpen());
     UIScrollRectPanel::Open();
 }
 

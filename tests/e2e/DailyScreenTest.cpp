@@ -11,6 +11,7 @@
 
 #include "GameRun.h"
 #include "TempDir.h"
+#include "daily/DailyData.h"
 #include "daily/DailyCulture.h"
 #include "daily/UIDailyPanel.h"
 #include "engine/app/Display.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
 #include "presentation/LanguageManager.h"
+#include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
 
 namespace tripeaks::test {
@@ -29,6 +31,25 @@ const char* const kDaily = "GameScene/UI/UIManager/LayerDaily/DailyChalleng";
 bool Shown(GameRun& run, const std::string& path) {
     engine::Node* node = run.app.GetEngine().GetScene().Root().Find(path);
     return node && engine::ViewGroup::EffectiveAlpha(*node) > 0;
+}
+
+// The new-game panel's daily button wears its red dot exactly while today's game has
+// not been won.
+TEST(DailyScreen, TheDailyButtonsDotShowsWhileTodayIsUnwon) {
+    for (bool wonToday : {false, true}) {
+        testsupport::TempDir dir;
+        GameRun run(dir.Path(), 3);
+        if (wonToday) run.Data().SetDailyDicStr(DailyData::ToText({{kRunDailyId, DailyData::Record{kRunDailyId, true}}}));
+        run.UntilPlayable();
+        run.Scene().UI().uiBottomPanel->OnButtonClick(UIBottomPanel::newgameButton);
+        run.Frames(30);
+        ASSERT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
+        const engine::Node* dot = run.app.GetEngine().GetScene().Root().Find(
+            "GameScene/UI/UIManager/LayerPanel/newgame/Window/Scroll/Content/DayGame/RedPoint");
+        ASSERT_TRUE(dot);
+        EXPECT_EQ(dot->ActiveInHierarchy() && engine::ViewGroup::EffectiveAlpha(*dot) > 0, !wonToday)
+            << (wonToday ? "won today" : "not yet won");
+    }
 }
 
 TEST(DailyScreen, TheBackKeyClosesTheGuideThenTheCalendar) {
