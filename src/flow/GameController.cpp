@@ -369,9 +369,12 @@ void GameController::EscapeClick() {
         if (top == "newthemtip" && !data.OpenedTheme() && data.RealPlayCount() == 4) panels.OpenPanel("themtip");
         return;
     }
-    const std::string text =
-        parts.language ? parts.language->GetString("您确定要退出吗？") : std::string("您确定要退出吗？");
-    panels.OpenConfirm(text, parts.homeQuit);
+    LanguageManager* language = parts.language;
+    panels.OpenConfirm(
+        [language] {
+            return language ? language->GetString("您确定要退出吗？") : std::string("您确定要退出吗？");
+        },
+        parts.homeQuit);
 }
 
 // ---------------------------------------------------------------- pause and quit

@@ -44,8 +44,9 @@ public:
     // The beginner's guide: page count and the page shown (0-based).
     virtual int GuideLength() const = 0;
     virtual int GuideIndex() const = 0;
-    // Opens the confirm panel with `text`; `yes` runs when the player confirms.
-    virtual void OpenConfirm(std::string text, std::function<void()> yes) = 0;
+    // Opens the confirm panel with the question `text` makes (asked again at every
+    // language change, so the question follows it); `yes` runs when the player confirms.
+    virtual void OpenConfirm(std::function<std::string()> text, std::function<void()> yes) = 0;
 };
 
 }  // namespace tripeaks

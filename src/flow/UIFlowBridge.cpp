@@ -91,10 +91,10 @@ int UIFlowBridge::GuideIndex() const {
     return guide ? guide->index : 0;
 }
 
-void UIFlowBridge::OpenConfirm(std::string text, std::function<void()> yes) {
+void UIFlowBridge::OpenConfirm(std::function<std::string()> text, std::function<void()> yes) {
     auto* confirm = ui.GetPanel<UIConfirmPanel>(UIPanelType::confirm);
     if (!confirm) return;
-    confirm->SetConfirmYesEvent([text] { return text; }, std::move(yes));
+    confirm->SetConfirmYesEvent(std::move(text), std::move(yes));
     ui.Open(UIPanelType::confirm);
 }
 

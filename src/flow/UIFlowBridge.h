@@ -51,7 +51,7 @@ public:
     void CloseDaily() override;
     int GuideLength() const override;
     int GuideIndex() const override;
-    void OpenConfirm(std::string text, std::function<void()> yes) override;
+    void OpenConfirm(std::function<std::string()> text, std::function<void()> yes) override;
 
     // --- IGameHud / IFlowHud ---
     void SetPlaying(bool playing) override;

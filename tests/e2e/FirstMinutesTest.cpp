@@ -10,6 +10,10 @@
 #include "TempDir.h"
 #include "engine/app/Display.h"
 #include "platform/MyAndroidJava.h"
+#include "presentation/LanguageManager.h"
+#include "ui/UIConfirmPanel.h"
+#include "ui/UIManager.h"
+#include "engine/ui/Text.h"
 
 namespace tripeaks::test {
 namespace {
@@ -119,6 +123,24 @@ TEST(FirstMinutes, CtrlNOpensTheNewGamePanelAsTheButtonDoes) {
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
     EXPECT_EQ(run.GetGame().Moves(), moves);
+}
+
+// The back key's quit question follows a language change while it is open, as every
+// other text does.
+TEST(FirstMinutes, TheQuitQuestionFollowsALanguageChange) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 3, false, RunSetup{"en", false});
+    run.UntilPlayable();
+    run.Script("back\nwait 0.5\n");
+    ASSERT_EQ(run.failure, "");
+    auto* confirm = run.Scene().UI().GetPanel<UIConfirmPanel>(UIPanelType::confirm);
+    ASSERT_TRUE(confirm);
+    ASSERT_EQ(run.Panels(), std::vector<std::string>{"confirm"});
+    EXPECT_EQ(confirm->text->GetText(), "Are you sure you want to quit?");
+    ASSERT_TRUE(LanguageManager::Instance);
+    LanguageManager::Instance->UpdateLoadLanguae(MySystemLanguage::German);
+    for (int i = 0; i < 120 && confirm->text->GetText() == "Are you sure you want to quit?"; ++i) run.Frames(1);
+    EXPECT_EQ(confirm->text->GetText(), "Möchtest du das Spiel wirklich beenden?");
 }
 
 }  // namespace
