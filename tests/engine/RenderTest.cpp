@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectClip.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
 
@@ -130,6 +131,32 @@ TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     image->SetType(engine::Image::Type::Simple);  // stretched: the border grows to a third
     Surface stretched = Shot();
     EXPECT_GT(stretched.At(115, 300).r, 200);
+}
+
+// A see-through sliced bar at scales that put the slice edges between pixels: the
+// slices join without a lighter or darker hairline (a gap, or a pixel drawn twice).
+TEST_F(RenderTest, NineSlicesJoinWithoutSeamsAtEveryScale) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, Rgb(s, 255, 255, 255));
+    auto sprite = std::make_shared<engine::Sprite>(engine::Texture::FromSurface(s), engine::Rect{}, Vec2{0.5f, 0.5f},
+                                                   engine::SpriteBorder{10, 10, 10, 10});
+    Node* panel = Root().AddChild("Bar");
+    auto* image = panel->AddComponent<engine::Image>(sprite);
+    image->SetType(engine::Image::Type::Sliced);
+    image->SetColor({1, 1, 1, 0.5f});
+    for (float scale : {0.6667f, 1.0f, 1.4222f, 1.8963f}) {
+        panel->SetSize({150.3f, 60.7f});
+        panel->SetLocalScale({scale, scale, 1});
+        panel->SetLocalPosition({0.37f, -0.21f, 0});
+        Surface shot = Shot();
+        const engine::Rect r = engine::RectLayout::ScreenBounds(*panel);
+        const int y = static_cast<int>(r.y + r.height / 2), x = static_cast<int>(r.x + r.width / 2);
+        const SDL_Color middle = shot.At(x, y);
+        for (int px = static_cast<int>(r.x) + 2; px < static_cast<int>(r.x + r.width) - 2; ++px)
+            ASSERT_NEAR(shot.At(px, y).r, middle.r, 2) << "scale " << scale << " column " << px;
+        for (int py = static_cast<int>(r.y) + 2; py < static_cast<int>(r.y + r.height) - 2; ++py)
+            ASSERT_NEAR(shot.At(x, py).r, middle.r, 2) << "scale " << scale << " row " << py;
+    }
 }
 
 std::shared_ptr<engine::Sprite> Plain(int size, int r, int g, int b) {

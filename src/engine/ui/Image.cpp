@@ -67,9 +67,14 @@ void Image::Draw(DrawContext& context) {
         float vs[4] = {size.y * k, (size.y - border.bottom) * k, border.top * k, 0};  // from the picture's top
         Vec2 screen[4][4];
         Vec2 uvs[4][4];
+        // Upright slices meet on whole pixels: the rasteriser then fills each pixel of a
+        // shared edge once, where edges between pixels left a gap or drew a see-through
+        // pixel twice (a hairline seam at scales other than 1).
+        const bool upright = std::fabs(context.toScreen.m[0][1]) < 1e-4f && std::fabs(context.toScreen.m[1][0]) < 1e-4f;
         for (int j = 0; j < 4; ++j) {
             for (int i = 0; i < 4; ++i) {
                 screen[j][i] = context.toScreen.Apply(Vec2{xs[i], ys[j]});
+                if (upright) screen[j][i] = {std::round(screen[j][i].x), std::round(screen[j][i].y)};
                 uvs[j][i] = source.Uv(us[i], vs[j]);
             }
         }
