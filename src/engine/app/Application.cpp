@@ -20,12 +20,14 @@ std::filesystem::path ChooseDataDir(const LaunchOptions& options) {
 
 std::filesystem::path ChooseAssetsDir(const LaunchOptions& options) {
     if (!options.assetsDir.empty()) return options.assetsDir;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path path = std::filesystem::path(base) / "assets";
-        SDL_free(base);
+    if (char* baseText = SDL_GetBasePath()) {
+        // Copied before SDL's string is freed: both candidates are built from it.
+        const std::filesystem::path base(baseText);
+        SDL_free(baseText);
+        std::filesystem::path path = base / "assets";
         if (std::filesystem::is_directory(path)) return path;
         // An installed game keeps its assets in the shared data folder.
-        std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "tripeaks" / "assets";
+        std::filesystem::path installed = base / ".." / "share" / "tripeaks" / "assets";
         if (std::filesystem::is_directory(installed)) return installed;
         return path;
     }
