@@ -38,8 +38,11 @@ TEST(TapPath, CtrlNIsRefusedWhileTheCardsAreDealtAsTheNewGameButtonIs) {
         EXPECT_FLOAT_EQ(at.x, gh.Pos(i).x) << i;
         EXPECT_FLOAT_EQ(at.y, gh.Pos(i).y) << i;
     }
-    // Once the cards are dealt the key begins a new game.
-    run.Script("key ctrl+n\nwait 2");
+    // Once the cards are dealt the key acts as the button does: the new-game panel, whose
+    // winnable deal begins a new game.
+    run.Script("key ctrl+n\nwait 0.5");
+    ASSERT_EQ(run.Panels(), std::vector<std::string>{"newgame"});
+    run.Script("tap WinGame\nwait 2");
     EXPECT_NE(run.GetGame().GetInitialBrandStr(), deal);
 }
 
