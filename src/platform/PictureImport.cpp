@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
@@ -58,6 +59,81 @@ bool JpegSize(std::string_view bytes, int& width, int& height) {
     return false;
 }
 
+std::uint32_t Crc32(const unsigned char* p, std::size_t n) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Every chunk whole inside the data with its checksum right, IHDR first, image data
+// present and the end chunk reached. The decoder reads past the end of a cut file
+// without noticing and never comes back (a picture cut inside its first chunks froze
+// the game), so nothing it is given may end early.
+bool PngComplete(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t at = 8;
+    bool first = true, data = false;
+    while (size - at >= 12) {
+        const std::uint32_t length = Big32(p + at);
+        if (length > 0x7fffffffu || size - at - 12 < length) return false;
+        const unsigned char* type = p + at + 4;
+        for (int i = 0; i < 4; ++i)
+            if (!((type[i] >= 'A' && type[i] <= 'Z') || (type[i] >= 'a' && type[i] <= 'z'))) return false;
+        if (Crc32(type, 4 + std::size_t(length)) != Big32(type + 4 + length)) return false;
+        const std::string_view name(reinterpret_cast<const char*>(type), 4);
+        if (first != (name == "IHDR")) return false;
+        first = false;
+        data = data || name == "IDAT";
+        at += 12 + std::size_t(length);
+        if (name == "IEND") return data;
+    }
+    return false;
+}
+
+// The segments before the first scan whole inside the data, then every marker after it
+// up to an end-of-image marker (the decoder makes one up for a cut file, but a length
+// that points past the end is refused before it is asked).
+bool JpegComplete(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t at = 2;
+    bool scanning = false;
+    while (at + 2 <= size) {
+        if (p[at] != 0xFF) {
+            if (!scanning) return false;
+            ++at;  // entropy-coded data
+            continue;
+        }
+        const unsigned char marker = p[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            if (!scanning && marker != 0x01) return false;
+            at += 2;  // stuffed byte, restart marker: part of the scan
+            continue;
+        }
+        if (marker == 0xD9) return scanning;
+        if (at + 4 > size) return false;
+        const unsigned length = Big16(p + at + 2);
+        if (length < 2 || size - at - 2 < length) return false;
+        at += 2 + length;
+        scanning = scanning || marker == 0xDA;
+    }
+    return false;
+}
+
 PictureImportResult Fail(PictureImportStatus status, std::string error) {
     PictureImportResult result;
     result.status = status;
@@ -74,6 +150,12 @@ PictureKind PictureImport::Sniff(std::string_view bytes) {
         static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF)
         return PictureKind::Jpeg;
     return PictureKind::Unknown;
+}
+
+bool PictureImport::IsComplete(std::string_view bytes, PictureKind kind) {
+    if (kind == PictureKind::Png) return PngComplete(bytes);
+    if (kind == PictureKind::Jpeg) return JpegComplete(bytes);
+    return false;
 }
 
 bool PictureImport::ReadSize(std::string_view bytes, PictureKind kind, int& width, int& height) {
@@ -98,6 +180,8 @@ SDL_Surface* PictureImport::Decode(std::string_view bytes, PictureImportResult& 
                                                        std::to_string(MaxSide) + "x" + std::to_string(MaxSide));
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
         return fail(PictureImportStatus::TooLarge, "Picture import: the file is too large");
+    if (!IsComplete(bytes, kind))
+        return fail(PictureImportStatus::Broken, "Picture import: the picture is cut short or damaged");
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = nullptr;
     if (source) {

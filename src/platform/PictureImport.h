@@ -3,10 +3,11 @@
 // Only PNG and JPEG are accepted, told by their first bytes, never by the file name;
 // the size is read from the header before anything is decoded, and pictures wider or
 // taller than 4096 pixels are refused; decoding uses only the PNG or the JPEG decoder
-// (never a loader that guesses among every format it knows). What is accepted is
-// written again as PNG under the fixed file name, through a temporary file and a
-// rename, so a failed import leaves the previous picture as it was. Nothing is written
-// for a refused file. An import that names a size is centre-cropped to that shape
+// (never a loader that guesses among every format it knows), and only on a file whose
+// whole structure has been checked first (the decoder never returns from some cut
+// files). What is accepted is written again as PNG under the fixed file name, through
+// a temporary file and a rename, so a failed import leaves the previous picture as it
+// was. Nothing is written for a refused file. An import that names a size is centre-cropped to that shape
 // and scaled down to it, as a phone's crop step does, so a wide photo becomes a
 // well-proportioned tall background instead of a squeezed one.
 //
@@ -48,6 +49,11 @@ public:
 
     // The kind told by the first bytes.
     static PictureKind Sniff(std::string_view bytes);
+    // Whether the whole file is structurally sound, checked before any decoder sees it:
+    // for PNG every chunk inside the data with a right checksum, IHDR first, image data
+    // and the end chunk present; for JPEG every segment inside the data and an
+    // end-of-image marker after the scan.
+    static bool IsComplete(std::string_view bytes, PictureKind kind);
     // Width and height from the header alone; false when the header is broken.
     static bool ReadSize(std::string_view bytes, PictureKind kind, int& width, int& height);
     // Checks and decodes `bytes` into a new RGBA32 surface (the caller frees it); null

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -115,6 +116,46 @@ TEST_F(PictureImportTest, DamagedPicturesAreStoredWholeOrNotAtAll) {
     }
     EXPECT_GT(stored, 0);
     EXPECT_GT(refused, 0);
+}
+
+// A PNG chunk with its checksum, worked out bit by bit (independent of the importer's).
+std::string Chunk(const std::string& type, const std::string& data) {
+    auto big = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : type + data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return big(static_cast<std::uint32_t>(data.size())) + type + data + big(crc ^ 0xFFFFFFFFu);
+}
+
+TEST_F(PictureImportTest, EveryCutOfAPictureIsRefusedBeforeItReachesTheDecoder) {
+    // A text chunk after the header: the PNG decoder never came back from a file cut
+    // inside it.
+    const std::string plain = Png(24, 16);
+    const std::string png = plain.substr(0, 33) + Chunk("tEXt", std::string("Comment") + '\0' + std::string(3000, 'x')) +
+                            plain.substr(33);
+    std::filesystem::path jpegPath = temp.Path() / "p.jpg";
+    platformtest::WritePicture(jpegPath, 24, 16, true);
+    const std::string jpeg = platformtest::ReadAll(jpegPath);
+    for (const std::string* whole : {&png, &jpeg}) {
+        EXPECT_TRUE(PictureImport::FromBytes(*whole, Target()).Ok());
+        std::filesystem::remove(Target());
+        for (std::size_t cut = 1; cut < whole->size(); ++cut) {
+            const auto result = PictureImport::FromBytes(whole->substr(0, cut), Target());
+            ASSERT_FALSE(result.Ok()) << "cut at " << cut;
+            EXPECT_FALSE(std::filesystem::exists(Target())) << "cut at " << cut;
+        }
+    }
+    // A flipped byte anywhere in the PNG fails its checksum.
+    for (std::size_t at = 8; at < png.size(); at += 7) {
+        std::string damaged = png;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x20);
+        EXPECT_FALSE(PictureImport::FromBytes(damaged, Target()).Ok()) << "flip at " << at;
+    }
 }
 
 TEST_F(PictureImportTest, APickedFolderOrMissingFileIsUnreadable) {
