@@ -68,6 +68,12 @@ bool DataManager::ReadOnce(std::string_view key) {
     return value == 1;
 }
 
+int DataManager::Counter(std::string_view key, int defaultValue) const {
+    // A count, a score or a balance is never below 0; a damaged store may hold anything,
+    // and every reader does arithmetic with it.
+    return std::max(0, store_->GetInt(key, defaultValue));
+}
+
 int DataManager::Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(*random_); }
 
 // Settings.
@@ -159,11 +165,11 @@ float DataManager::GameCurrentTime() const {
     engine::Log::Error("The stored CURRENT_TIME is out of range");
     return 0.0f;
 }
-int DataManager::GameCurrentScore() const { return store_->GetInt(MyString::CURRENT_SCORE, 500); }
+int DataManager::GameCurrentScore() const { return Counter(MyString::CURRENT_SCORE, 500); }
 std::string DataManager::UndoInfoStr() const { return store_->GetString(MyString::UNDO_INFO); }
-int DataManager::UndoCount() const { return store_->GetInt(MyString::UNDO_COUNT, 0); }
+int DataManager::UndoCount() const { return Counter(MyString::UNDO_COUNT, 0); }
 void DataManager::SetUndoCount(int value) { store_->SetInt(MyString::UNDO_COUNT, value); }
-int DataManager::HintCount() const { return store_->GetInt(MyString::HINT_COUNT, 0); }
+int DataManager::HintCount() const { return Counter(MyString::HINT_COUNT, 0); }
 void DataManager::SetHintCount(int value) { store_->SetInt(MyString::HINT_COUNT, value); }
 bool DataManager::IsUndo() const { return GetBool(MyString::IS_UNDO, false); }
 void DataManager::SetIsUndo(bool value) { SetBool(MyString::IS_UNDO, value); }
@@ -186,28 +192,28 @@ void DataManager::SaveGame(const std::optional<GameInProgress>& playing) {
 }
 
 // Progress and counters.
-int DataManager::CoinCount() const { return store_->GetInt(MyString::COIN_COUNT, 0); }
+int DataManager::CoinCount() const { return Counter(MyString::COIN_COUNT, 0); }
 void DataManager::SetCoinCount(int value) { store_->SetInt(MyString::COIN_COUNT, value); }
-int DataManager::RealPlayCount() const { return store_->GetInt(MyString::REAL_PLAY_COUNT, 0); }
+int DataManager::RealPlayCount() const { return Counter(MyString::REAL_PLAY_COUNT, 0); }
 void DataManager::SetRealPlayCount(int value) { store_->SetInt(MyString::REAL_PLAY_COUNT, value); }
-int DataManager::RealWinCount() const { return store_->GetInt(MyString::REAL_WIN_COUNT, 0); }
+int DataManager::RealWinCount() const { return Counter(MyString::REAL_WIN_COUNT, 0); }
 void DataManager::SetRealWinCount(int value) {
     store_->SetInt(MyString::REAL_WIN_COUNT, value);
     reports_->ReportWinMilestone(value);
 }
-int DataManager::LostStreak() const { return store_->GetInt(MyString::LOST_STREAK, 0); }
+int DataManager::LostStreak() const { return Counter(MyString::LOST_STREAK, 0); }
 void DataManager::SetLostStreak(int value) { store_->SetInt(MyString::LOST_STREAK, value); }
-int DataManager::LaunchCount() const { return store_->GetInt(MyString::LAUNCH_COUNT, 0); }
+int DataManager::LaunchCount() const { return Counter(MyString::LAUNCH_COUNT, 0); }
 void DataManager::SetLaunchCount(int value) { store_->SetInt(MyString::LAUNCH_COUNT, value); }
 std::string DataManager::FirstInTime() const { return store_->GetString(MyString::FIRST_LANCH_TIME); }
 void DataManager::SetFirstInTime(std::string_view value) { store_->SetString(MyString::FIRST_LANCH_TIME, value); }
-int DataManager::LaunchCount_FB() const { return store_->GetInt(MyString::LAUNCH_COUNT_V1_1_3, 0); }
+int DataManager::LaunchCount_FB() const { return Counter(MyString::LAUNCH_COUNT_V1_1_3, 0); }
 void DataManager::SetLaunchCount_FB(int value) { store_->SetInt(MyString::LAUNCH_COUNT_V1_1_3, value); }
 std::string DataManager::FirstInTime_FB() const { return store_->GetString(MyString::FIRST_LANCH_TIME_V1_1_3); }
 void DataManager::SetFirstInTime_FB(std::string_view value) {
     store_->SetString(MyString::FIRST_LANCH_TIME_V1_1_3, value);
 }
-int DataManager::RealWinCount_FB() const { return store_->GetInt(MyString::REAL_WIN_COUNT_V1_1_3, 0); }
+int DataManager::RealWinCount_FB() const { return Counter(MyString::REAL_WIN_COUNT_V1_1_3, 0); }
 void DataManager::SetRealWinCount_FB(int value) { store_->SetInt(MyString::REAL_WIN_COUNT_V1_1_3, value); }
 bool DataManager::CanShowFB() const { return GetBool(MyString::CAN_SHOW_FEEDBACK, true); }
 void DataManager::SetCanShowFB(bool value) { SetBool(MyString::CAN_SHOW_FEEDBACK, value); }

@@ -224,6 +224,8 @@ private:
     bool GetBool(std::string_view key, bool defaultValue) const;
     void SetBool(std::string_view key, bool value);
     bool ReadOnce(std::string_view key);
+    // The stored count under `key`, clamped to 0 and above.
+    int Counter(std::string_view key, int defaultValue) const;
     int Draw(int count);
 
     engine::PrefStore* store_;

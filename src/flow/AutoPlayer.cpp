@@ -206,7 +206,7 @@ void AutoPlayer::Update() {
         Finish("stuck score=" + std::to_string(game.Scores()) + " moves=" + std::to_string(game.Moves()));
         return;
     }
-    if (TapCard(*card)) expectedMoves = game.Moves() + 1;
+    if (TapCard(*card)) expectedMoves = static_cast<long long>(game.Moves()) + 1;
 }
 
 }  // namespace tripeaks

@@ -66,7 +66,7 @@ private:
     int wait = 0;
     bool releasePending = false;
     engine::Vec2 releaseAt{};
-    int expectedMoves = -1;
+    long long expectedMoves = -1;  // 64-bit: a restored count may stand at the int maximum
     bool pendingFromLine = false;
     int waitedForMove = 0;
     int waitedForHit = 0;
