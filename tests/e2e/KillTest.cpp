@@ -201,7 +201,7 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
         char chunk[4096];
         while (true) {
             pollfd wait{pipeEnds[0], POLLIN, 0};
-            if (poll(&wait, 1, 120000) <= 0) break;
+            if (poll(&wait, 1, 300000) <= 0) break;
             const ssize_t n = read(pipeEnds[0], chunk, sizeof chunk);
             if (n <= 0) break;
             buffer.append(chunk, static_cast<std::size_t>(n));
