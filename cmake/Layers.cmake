@@ -9,7 +9,6 @@ function(tripeaks_layer name)
   add_library(tp_${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(tp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tp_${name} PUBLIC ${L_DEPS})
-  target_compile_definitions(tp_${name} PUBLIC TRIPEAKS_VERSION="${PROJECT_VERSION}")
 endfunction()
 
 # tripeaks_test(NAME DIR LIBS ...): one GoogleTest program per test folder.

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -22,6 +23,7 @@
 #include "engine/app/EventPump.h"
 #include "engine/app/Screen.h"
 #include "engine/app/ScriptDriver.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/BundleLibrary.h"
 #include "engine/content/FileRequestQueue.h"

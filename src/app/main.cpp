@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptDriver.h"
+#include "engine/core/Version.h"
 #include "engine/runtime/FrameStats.h"
 #include "app/DesktopBridge.h"
 #include "app/GameOptions.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->version) {
-        std::printf("tripeaks %s\n", TRIPEAKS_VERSION);
+        std::printf("tripeaks %s\n", engine::GameVersion());
         return 0;
     }
     // Carrying progress needs no window: the store is read or replaced and the run ends.

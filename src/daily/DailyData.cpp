@@ -3,6 +3,8 @@
 #include <ctime>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "data/BoundedJson.h"
 #include "data/CorruptData.h"
 #include "data/DataManager.h"

@@ -1,6 +1,9 @@
 #include "data/HttpGet.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Version.h"
+
+#include <string>
 
 #include <curl/curl.h>
 
@@ -32,7 +35,8 @@ HttpGet::HttpGet(const std::string& url, std::size_t maxBody, long timeoutMs) : 
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpGet::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "tripeaks/" TRIPEAKS_VERSION);
+    const std::string agent = std::string("tripeaks/") + engine::GameVersion();
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         engine::Log::Error("The web request could not be started");
         Release();

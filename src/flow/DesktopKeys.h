@@ -6,11 +6,11 @@
 // the pointer input. Each key acts only when the same tap would: while the player may
 // act and no panel covers the table.
 
-#include <SDL.h>
-
 namespace engine {
 class EventPump;
 }
+
+struct SDL_KeyboardEvent;
 
 namespace tripeaks {
 

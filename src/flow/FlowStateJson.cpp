@@ -1,5 +1,7 @@
 #include "flow/FlowStateJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataManager.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

@@ -7,7 +7,7 @@
 // the bottom, the coins, the games won per layout, the deal, and what the bottom bar
 // shows of the undo and hint buttons (when the bar is built).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace tripeaks {
 

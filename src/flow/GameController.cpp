@@ -5,6 +5,7 @@
 #include "data/Utility.h"
 #include "deals/Board.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/FileRequestQueue.h"
 #include "engine/core/Log.h"
 #include "engine/input/PointerInput.h"

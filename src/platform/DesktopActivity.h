@@ -4,13 +4,12 @@
 // per-frame polling and quitting) and the event pump (for dropped files). The hooks
 // default to the real system; tests replace them.
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/SdlTypes.h"
 #include "platform/PictureChooser.h"
 
 namespace engine {

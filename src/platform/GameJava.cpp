@@ -1,5 +1,7 @@
 #include "platform/GameJava.h"
 
+#include <SDL.h>
+
 #include "engine/app/EventPump.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"

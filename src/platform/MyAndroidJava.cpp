@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "engine/runtime/Engine.h"
 #include "platform/DeviceLocale.h"
 

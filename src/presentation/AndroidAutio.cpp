@@ -1,5 +1,6 @@
 #include "presentation/AndroidAutio.h"
 
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 
 namespace tripeaks {

@@ -1,5 +1,6 @@
 #include "presentation/AudioManager.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 

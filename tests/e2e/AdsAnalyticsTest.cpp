@@ -15,6 +15,7 @@
 #include "ads/LocalConsent.h"
 #include "flow/GameState.h"
 #include "app/AdServices.h"
+#include "engine/prefs/PrefStore.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelType.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/app/EventPump.h"
 #include "support/EngineFixture.h"
 

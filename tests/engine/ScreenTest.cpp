@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/app/Screen.h"
 
 namespace {

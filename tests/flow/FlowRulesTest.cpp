@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <SDL.h>
+
 #include "TempDir.h"
 #include "flow/DesktopKeys.h"
 #include "flow/FlowDaily.h"

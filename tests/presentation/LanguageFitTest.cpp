@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/Template.h"
 #include "engine/text/TextSystem.h"
 #include "presentation/LanguageRemoveText.h"
@@ -69,7 +71,7 @@ private:
         std::string key;
         int removeLast = -1;
         for (const auto& component : node.components) {
-            const auto& s = component.settings;
+            const auto& s = *component.settings;
             if (component.type == "LanguageHightForText") return;  // grows with its text
             if (component.type == "Text" || component.type == "TextFit") {
                 text = &s;

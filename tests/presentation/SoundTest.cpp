@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PrefStore.h"
 #include "presentation/AndroidAutio.h"
 #include "presentation/AudioManager.h"
 #include "support/EngineFixture.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "TableFixture.h"
 #include "data/DataManager.h"
 #include "data/DataReportRecorder.h"

@@ -3,7 +3,10 @@
 #include <string>
 #include <system_error>
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace engine {
 namespace {

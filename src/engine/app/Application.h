@@ -3,12 +3,11 @@
 // none when headless), the event pump and the frame loop. The game's layers build
 // their scene on the engine before Run() and may hook into its phases.
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "engine/core/SdlTypes.h"
 #include "engine/app/Display.h"
 #include "engine/app/EventPump.h"
 #include "engine/app/LaunchOptions.h"

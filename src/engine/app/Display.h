@@ -4,12 +4,11 @@
 // engine's input and draw phases. The application makes one; tests make their own
 // headless one on an engine.
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/core/SdlTypes.h"
 #include "engine/app/Screen.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Renderer.h"

@@ -1,5 +1,7 @@
 #include "engine/app/EventPump.h"
 
+#include <SDL.h>
+
 #include "engine/runtime/Engine.h"
 
 namespace engine {

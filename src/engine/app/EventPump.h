@@ -3,10 +3,10 @@
 // listeners in the order they subscribed. Window and app life events are turned into
 // the engine's pause, resume and quit.
 
-#include <SDL.h>
-
 #include <functional>
 #include <vector>
+
+#include "engine/core/SdlTypes.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/app/Screen.h"
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -5,10 +5,9 @@
 // turn it is turned back); unlocked, any size is allowed. F11 toggles fullscreen.
 // Reached through `Instance()` while it lives.
 
-#include <SDL.h>
-
 #include <functional>
 
+#include "engine/core/SdlTypes.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Signal.h"
 

@@ -162,7 +162,7 @@ void ScriptDriver::TapAt(float x, float y) {
     WaitFrames(1);  // the press is dispatched in the coming frame, the release after
 }
 
-void ScriptDriver::PressKey(SDL_Keycode key, Uint16 modifiers) {
+void ScriptDriver::PressKey(KeyCode key, KeyModifiers modifiers) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;

@@ -9,12 +9,12 @@
 //
 // Used by the game binary (--script) and by end-to-end tests as a C++ API.
 
-#include <SDL.h>
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/SdlTypes.h"
 
 namespace engine {
 
@@ -60,7 +60,7 @@ public:
     // Injects a pointer press and release at a screen point (over two frames).
     void TapAt(float x, float y);
     // Injects a key press and release through the real event path, then waits a frame.
-    void PressKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
+    void PressKey(KeyCode key, KeyModifiers modifiers = 0);
     Engine& GetEngine() { return engine_; }
     Display& GetDisplay() { return display_; }
     EventPump& Events() { return events_; }

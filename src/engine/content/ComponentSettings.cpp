@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/JsonNumber.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ std::string Quoted(std::string_view key) {
 void ComponentSettings::WrongType(std::string_view key, const char* expected) {
     Fail(Quoted(key) + " must be " + expected);
 }
+
+bool ComponentSettings::Has(std::string_view key) const { return settings_.contains(key); }
 
 bool ComponentSettings::Bool(std::string_view key, bool fallback) {
     const nlohmann::json* v = Get(key);

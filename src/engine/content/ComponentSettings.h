@@ -4,7 +4,7 @@
 // is kept) and gives the default. Keys nobody read are reported by CheckAllRead, so a
 // misspelt setting is an error rather than silently ignored.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
 #include <set>
@@ -19,7 +19,7 @@ class ComponentSettings {
 public:
     explicit ComponentSettings(const nlohmann::json& settings) : settings_(settings) {}
 
-    bool Has(std::string_view key) const { return settings_.contains(key); }
+    bool Has(std::string_view key) const;
     bool Bool(std::string_view key, bool fallback);
     float Float(std::string_view key, float fallback);
     int Int(std::string_view key, int fallback);

@@ -1,5 +1,7 @@
 #include "engine/content/SheetDecode.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "engine/content/Bundle.h"

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/JsonNesting.h"
 #include "engine/content/JsonNumber.h"
 
@@ -56,8 +58,9 @@ public:
                     return Fail(path, "a component has no type");
                 TemplateComponent component;
                 component.type = item["type"].get<std::string>();
-                component.settings = item;
-                component.settings.erase("type");
+                auto settings = std::make_shared<json>(item);
+                settings->erase("type");
+                component.settings = std::move(settings);
                 out.components.push_back(std::move(component));
             }
         }

@@ -4,7 +4,7 @@
 // in the copy by object name, so the names are part of the data. The format is
 // described in docs/content-formats.md ("Templates").
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -18,7 +18,9 @@ namespace engine {
 
 struct TemplateComponent {
     std::string type;
-    nlohmann::json settings;  // the component's object without its "type"
+    // The component's object without its "type" (shared, so copies of the tree are
+    // cheap and only the readers of settings need the whole JSON header).
+    std::shared_ptr<const nlohmann::json> settings;
 };
 
 struct TemplateNode {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ComponentSettings.h"
 #include "engine/content/Template.h"
@@ -40,7 +42,7 @@ bool TemplateInstantiator::Build(const TemplateNode& source, Node& node, const s
     // for the links, when the whole copy exists.
     node.SetActive(source.active);
     for (const TemplateComponent& component : source.components) {
-        ComponentSettings settings(component.settings);
+        ComponentSettings settings(*component.settings);
         build.SetPlace(path + ": " + component.type);
         (*registry_.Find(component.type))(node, settings, build);
         settings.CheckAllRead();

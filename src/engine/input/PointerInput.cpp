@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectClip.h"

@@ -6,13 +6,12 @@
 // touches), and down / up / click / drag events go to the first handler on it or its
 // ancestors. Only one pointer is followed at a time; other fingers are ignored.
 
-#include <SDL.h>
-
 #include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SdlTypes.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {
@@ -60,7 +59,7 @@ private:
     bool wentDown_ = false;
     bool pressed_ = false;
     bool fingerOwnsPointer_ = false;
-    SDL_FingerID finger_ = 0;
+    FingerId finger_ = 0;
     Vec2 position_{};
     PointerEvent event_;
     WeakRef<Component> downHandler_;   // took OnPointerDown

@@ -3,12 +3,11 @@
 // and for renderers made later) and creates the GPU texture on first use with a
 // renderer, so loaders can make textures before any renderer exists.
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/SdlTypes.h"
 
 namespace engine {
 

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/prefs/PrefStore.h"
+
 namespace engine {
 namespace {
 Engine* current = nullptr;
 }
+
+Engine::Engine() : Engine(nullptr) {}
 
 Engine::Engine(std::unique_ptr<PrefStore> prefs)
     : prefs_(prefs ? std::move(prefs) : std::make_unique<PrefStore>()),

@@ -12,22 +12,27 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/FrameStats.h"
 
 namespace engine {
 
+// Held by pointer: the files that use the store or the audio include their headers
+// (the store's brings <filesystem>, the audio's the whole mixer).
+class AudioDevice;
+class PrefStore;
+
 class Engine {
 public:
     using FrameHook = std::function<void()>;
 
     // An engine with the given store (an in-memory store when null).
-    explicit Engine(std::unique_ptr<PrefStore> prefs = nullptr);
+    // An engine on an in-memory store, or on `prefs`.
+    Engine();
+    explicit Engine(std::unique_ptr<PrefStore> prefs);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include <SDL_ttf.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -3,8 +3,6 @@
 // looked for under the streaming-assets folder first ("fonts/"), then in the system's
 // font folders, so a build without the copied fonts still shows text.
 
-#include <SDL_ttf.h>
-
 #include <array>
 #include <filesystem>
 #include <map>
@@ -12,6 +10,10 @@
 #include <vector>
 
 #include "engine/text/FontFace.h"
+
+// SDL_ttf's font handle, declared as SDL_ttf does, without its header.
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

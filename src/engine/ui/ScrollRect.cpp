@@ -8,6 +8,12 @@
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
+
+Node* ScrollRect::Content() const { return content_.Get(); }
+void ScrollRect::SetContent(Node* content) { content_ = content; }
+Node* ScrollRect::Viewport() const { return viewport_ ? viewport_.Get() : &GetNode(); }
+void ScrollRect::SetViewport(Node* viewport) { viewport_ = viewport; }
+
 namespace {
 
 // How far content pulled past an end follows the finger: less and less the further.

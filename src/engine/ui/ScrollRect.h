@@ -16,11 +16,12 @@ class Node;
 
 class ScrollRect : public Component, public IDragHandler, public IPointerDownHandler {
 public:
-    Node* Content() const { return content_.Get(); }
+    Node* Content() const;
     // The content's pivot should be at its top (pivot y 1, anchored at the viewport's top).
-    void SetContent(Node* content) { content_ = content; }
-    Node* Viewport() const { return viewport_ ? viewport_.Get() : &GetNode(); }
-    void SetViewport(Node* viewport) { viewport_ = viewport; }
+    void SetContent(Node* content);
+    // The node the content scrolls in: the one set, else the scroll view's own.
+    Node* Viewport() const;
+    void SetViewport(Node* viewport);
 
     bool Inertia() const { return inertia_; }
     void SetInertia(bool on) { inertia_ = on; }
