@@ -13,6 +13,7 @@
 #include "engine/app/Screen.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/BundleLibrary.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Sprite.h"
 #include "platform/DelayManager.h"
 #include "rules/GameFixture.h"
