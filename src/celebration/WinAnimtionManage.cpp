@@ -16,10 +16,12 @@
 #include "celebration/OnPlayAnimation.h"
 #include "celebration/RandomMoveAnimation.h"
 #include "celebration/RoateAnimation.h"
+#include "celebration/ScriptedMembers.h"
 #include "celebration/RotateXAnimation.h"
 #include "celebration/RotateYAnimation.h"
 #include "celebration/ScaleAnimation.h"
 #include "celebration/ShowPathAnimation.h"
+#include "celebration/_ScaleAnimation.h"
 #include "celebration/SnowflakeAniamtion.h"
 #include "celebration/WinAniKit.h"
 #include "data/DataManager.h"
@@ -256,6 +258,8 @@ engine::SequenceHandle WinAnimtionManage::PlayAnition(Callback complete, Callbac
         case 21: current = Wave(); break;
         case 22: current = Fireworks(); break;
         case 23: current = CarTrain(); break;
+        case 24: current = PacManAni(); break;
+        case 25: current = Heartbeat(); break;
         default: current = _PlayAnition(index); break;
     }
     return current;
@@ -631,6 +635,86 @@ void WinAnimtionManage::OrientTrain() {
         }
         aniCard[i]->SetLocalEulerAngles({0, 0, angle});
     }
+}
+
+// --- celebrations 24 to 27: scripted card by card ------------------------------------
+
+engine::SequenceHandle WinAnimtionManage::PacManAni() {
+    const Nodes& pos = Points("PacManPos");
+    if (pos.size() < 3 || aniCard.size() < 52) return Wave();
+    Nodes places(aniCard.size(), pos[2]);
+    places[50] = pos[0];
+    places[51] = pos[1];
+    SetAniCardSprite(places);
+    // The two jaws, hinged near their lower left and lower right corners.
+    engine::Node* a = aniCard[50];
+    engine::Node* b = aniCard[51];
+    a->Rect().pivot = {0.1f, 0.1f};
+    b->Rect().pivot = {0.9f, 0.1f};
+    ShowSvg();
+    const engine::Vec2 canvas = Canvas();
+    const float w = canvas.x, h = canvas.y;
+    const float d = (w + h) / 2.0f;
+    const engine::Vec3 away{d, d, d};
+    const float entry = aniTime / 5.0f;
+    constexpr float kStagger = 0.025f, kCrossing = 0.85f, kChomp = 0.085f;
+    ScriptedMembers m;
+    m.Move(0.0f, a, away, {-w / 2, -h / 4, 0}, entry);
+    m.Move(kStagger, b, away, {-w / 2, -h / 4, 0}, entry);
+    auto turn = [&m](float at, engine::Node* jaw, float angle) {
+        m.Add<RoateAnimation>(at, {jaw}).Setting({0, 0, angle}, kChomp, kLinear, RoateAnimation::kFast);
+    };
+    for (int r = 0; r < 5; ++r) {
+        const bool even = r % 2 == 0;
+        const float y = (static_cast<float>(r) / 6.0f - 0.25f) * h;
+        const float start = entry + kCrossing * static_cast<float>(r) + 0.675f;
+        for (int c = 0; c < 5; ++c) {
+            engine::Node* dot = aniCard[static_cast<std::size_t>(5 * r + c)];
+            // Eaten when the mouth reaches it, at (c+1)/6 of the crossing.
+            m.Add<FadeAnimation>(start + static_cast<float>(c + 1) * kCrossing / 6.0f, {dot})
+                .Setting(0.0f, 0.0f, kLinear, 0.0f);
+            const float x = (static_cast<float>(c + 1) / 6.0f - 0.5f) * w * (even ? 1.0f : -1.0f);
+            m.Move(static_cast<float>(5 * r + c + 2) * kStagger, dot, away, {x, y, 0}, entry);
+            const float shut = start + 2.0f * kChomp * static_cast<float>(c);
+            const float open = start + static_cast<float>(2 * c + 1) * kChomp;
+            turn(shut, a, -85.0f);
+            turn(open, a, -130.0f);
+            turn(shut, b, -95.0f);
+            turn(open, b, -50.0f);
+        }
+        const engine::Vec3 left{-w / 2, y, 0}, right{w / 2, y, 0};
+        const engine::Vec3 from = even ? left : right;
+        m.Move(start, {a, b}, {from, from}, {(even ? right : left) - from}, kCrossing, kLinear);
+        // Turned by half a turn (both axes mirrored) the mouth faces left.
+        const engine::Vec3 facing = even ? engine::Vec3{1, 1, 1} : engine::Vec3{-1, -1, 1};
+        m.Add<_ScaleAnimation>(start, {a}).Setting(facing, 0.0f, kLinear);
+        m.Add<_ScaleAnimation>(start, {b}).Setting(facing, 0.0f, kLinear);
+    }
+    FireworksAni = std::move(m.composite);
+    return PlayTimed(*FireworksAni, m.delays, m.groups, [this] { RestoreAniCards(); });
+}
+
+engine::SequenceHandle WinAnimtionManage::Heartbeat() {
+    const Nodes& pos = Points("HeartbeatPos");
+    if (pos.size() < aniCard.size() || aniCard.size() < 52) return Wave();
+    SetAniCardSprite(pos);
+    ShowSvg();
+    ScriptedMembers m;
+    // The 52nd card is not part of the heart and stays parked.
+    for (std::size_t j = 0; j < 51; ++j) {
+        engine::Node* card = aniCard[j];
+        const engine::Vec3 s = card->LocalScale();
+        const float at = 0.01f * static_cast<float>(j);
+        m.Move(at, card, {0, 0, 0}, pos[j]->LocalPosition(), 0.15f);
+        m.Add<_ScaleAnimation>(at, {card}).Setting(s * 0.8f, 0.15f, kLinear);
+        // All beat together, five times.
+        m.Add<ScaleAnimation>(0.66f, {card}).Setting(1.3f * s.x, 3.6f, 5, kLinear);
+    }
+    FireworksAni = std::move(m.composite);
+    engine::SequenceHandle sequence = PlayTimed(*FireworksAni, m.delays, m.groups, [this] { RestoreAniCards(); });
+    // They grow out of the centre.
+    for (std::size_t j = 0; j < 51; ++j) aniCard[j]->SetLocalScale({0, 0, 0});
+    return sequence;
 }
 
 }  // namespace tripeaks

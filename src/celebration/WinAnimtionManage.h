@@ -58,7 +58,7 @@ public:
 
     static constexpr int kLoopCount = 7;           // the loop outlines, L
     static constexpr int kCatalogueSize = 28;      // celebrations 0..27
-    static constexpr int kBuiltCount = 24;         // 0..23 exist; 24..27 fall back
+    static constexpr int kBuiltCount = 26;         // 0..25 exist; 26, 27 fall back
     static constexpr float kEndDelay = 0.2f;       // from the end to onComplete
     static constexpr float kUnloadAfter = 10.0f;   // seconds until the bundle is unloaded
     static constexpr int kCards = 52;
@@ -127,6 +127,9 @@ private:
     engine::SequenceHandle Wave();
     engine::SequenceHandle Fireworks();
     engine::SequenceHandle CarTrain();
+    // The scripted ones, card by card with explicit start times (in FireworksAni).
+    engine::SequenceHandle PacManAni();
+    engine::SequenceHandle Heartbeat();
     // Shows the animation container and hides the real cards.
     void ShowSvg();
     void HideRealCards();

@@ -54,6 +54,9 @@ void GameWinState::_OnEnter() {
     game.SetPlaying(false);
     data.SetLostStreak(0);
     context.analytics->OnWinEvent();
+    // The play order moves on with the win itself, so both are stored in the same
+    // frame: a kill before the celebration starts neither replays nor skips one.
+    celebrationIndex = data.SettingWinAnimation() ? data.cardAniIndex() : -1;
     const int thisEntry = ++entry;
     auto later = [this, thisEntry] {
         // A new game begun within the delay has left the win behind.
@@ -84,7 +87,7 @@ void GameWinState::WinAni(std::function<void()> callback) {
                              [celebration, touched] {
                                  if (touched && touched() && celebration->Playing()) celebration->Complete();
                              },
-                             -1);
+                             celebrationIndex);
 }
 
 void GameWinState::WinUI() {

@@ -43,6 +43,8 @@ private:
     bool ani = false;
     int layoutToken = 0;
     int entry = 0;
+    // The celebration taken from the play order at the win (-1: none taken then).
+    int celebrationIndex = -1;
 };
 
 }  // namespace tripeaks

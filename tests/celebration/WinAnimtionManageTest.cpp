@@ -1,5 +1,5 @@
 // The win animation manager over the built "cardani" bundle and a laid-out table: each
-// of celebrations 0..23 starts, moves every card it uses, ends on time and leaves no
+// of the celebrations starts, moves every card it uses, ends on time and leaves no
 // card hidden, transparent or out of place once the next deal is laid out; touches and
 // layout changes skip to the end; the play order; a missing bundle.
 
@@ -10,13 +10,10 @@
 #include <set>
 
 #include "celebration/WinAnimtionManage.h"
+#include "WinAnimtionManageFixture.h"
 #include "engine/app/Screen.h"
-#include "engine/content/AssetFiles.h"
-#include "engine/content/BundleLibrary.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Sprite.h"
-#include "platform/DelayManager.h"
-#include "rules/GameFixture.h"
 #include "support/LogCapture.h"
 
 using engine::Vec3;
@@ -24,50 +21,7 @@ using engine::Vec3;
 namespace tripeaks::test {
 namespace {
 
-constexpr float kFar = 99999.0f;  // parked cards are at least this far off
-
-bool OnScreen(Vec3 p) { return std::abs(p.x) < 3000 && std::abs(p.y) < 3000; }
-
-class WinAnimtionManageTest : public GameFixture {
-protected:
-    WinAnimtionManageTest() : library(engine::AssetFiles(std::string(TRIPEAKS_BINARY_DIR) + "/assets")) {
-        DelayManager::Instance();
-        layer = Root().AddChild("LayerWinAni");
-        parts.library = &library;
-        parts.layer = layer;
-        parts.panels = &panels;
-        parts.game = game;
-        parts.data = data.get();
-        parts.adaptive = adaptive;
-        parts.pictures = &pictures;
-        parts.random = &random;
-        Start(FakeDeals::Shuffled(11), 0);
-        Frames(120);  // the deal has landed
-        for (Card* card : game->AllCards()) dealt.push_back(card->GetNode().LocalPosition());
-    }
-    WinAnimtionManage& Manager() {
-        WinAnimtionManage* manager = WinAnimtionManage::Create(parts);
-        EXPECT_NE(manager, nullptr);
-        return *manager;
-    }
-    std::vector<engine::Node*> RealCards() {
-        std::vector<engine::Node*> out;
-        for (Card* card : game->AllCards()) out.push_back(&card->GetNode());
-        return out;
-    }
-    static float AlphaOf(engine::Node* node) {
-        std::vector<engine::Image*> images;
-        node->GetComponentsInChildren(images, true);
-        float lowest = 1;
-        for (engine::Image* image : images) lowest = std::min(lowest, image->Alpha());
-        return lowest;
-    }
-
-    engine::BundleLibrary library;
-    engine::Node* layer = nullptr;
-    WinAnimtionManage::Parts parts;
-    std::vector<Vec3> dealt;
-};
+using WinAnimtionManageTest = WinAnimtionManageFixture;
 
 struct CelebrationRun {
     int index;
@@ -79,7 +33,8 @@ struct CelebrationRun {
 // Durations: loops aniTime/3 + aniTime; snowflake three legs of aniTime/3 - 0.3;
 // rectangle 6 + aniTime/4; figures 0.601 + 1.751 (drift) or 2 (wave) + 0.701; drawings
 // 1.3 + 1.3 + 0.3 + 0.5; ball 3.001 + 3 x 0.3; circle 2 + 1.201; wave 5.001; fireworks
-// 5 x [0.6, 0.8] + 1.6; car train aniTime/8 + 4.
+// 5 x [0.6, 0.8] + 1.6; car train aniTime/8 + 4; chase aniTime/5 + 0.675 + 5 x 0.85 +
+// 0.001; heartbeat 0.66 + 3.6.
 const CelebrationRun kRuns[] = {
     {0, true, 2.667f, 2.667f, 52},  {1, true, 2.667f, 2.667f, 52},  {2, true, 2.667f, 2.667f, 52},
     {3, true, 2.667f, 2.667f, 52},  {4, true, 2.667f, 2.667f, 52},  {5, true, 2.667f, 2.667f, 52},
@@ -89,6 +44,7 @@ const CelebrationRun kRuns[] = {
     {15, false, 3.053f, 3.053f, 52}, {16, true, 3.4f, 3.4f, 52},    {17, true, 3.4f, 3.4f, 52},
     {18, true, 3.4f, 3.4f, 52},     {19, false, 3.901f, 3.901f, 52}, {20, false, 3.201f, 3.201f, 52},
     {21, false, 5.001f, 5.001f, 52}, {22, false, 4.6f, 5.6f, 48},   {23, false, 4.25f, 4.25f, 52},
+    {24, false, 5.326f, 5.326f, 27}, {25, false, 4.26f, 4.26f, 51},
 };
 
 TEST_F(WinAnimtionManageTest, EveryCelebrationMovesItsCardsEndsOnTimeAndLeavesTheTableWhole) {
@@ -234,7 +190,7 @@ TEST_F(WinAnimtionManageTest, TheNextCelebrationFollowsThePlayOrderAndUnbuiltOne
     EXPECT_LE(manager.CurrentIndex(), 8);
     EXPECT_EQ(engine.Prefs().GetInt("CARDANIINDEX", -1), 0);
     manager.Complete();
-    for (int index : {24, 28, 100}) {
+    for (int index : {26, 28, 100}) {
         manager.PlayAnition({}, {}, index);
         EXPECT_GE(manager.CurrentIndex(), 0) << index;
         EXPECT_LE(manager.CurrentIndex(), 8) << index;

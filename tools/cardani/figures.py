@@ -342,7 +342,8 @@ def later_figures():
     galaxian += [{"p": (0, 0), "r": 0.0, "s": 0.4, "pivot": (0.5, 0.2)},
                  {"p": (0, 0), "r": 180.0, "s": 0.4, "pivot": (0.5, 0.8)},
                  {"p": (0, 0), "r": 0.0, "s": 0.12}]
-    pacman = [{"p": (0, 0), "r": -130.0, "s": 0.45}, {"p": (0, 0), "r": -50.0, "s": 0.45},
+    # the jaws at their full card size: the chase sets them to scale 1 at every row
+    pacman = [{"p": (0, 0), "r": -130.0, "s": 1.0}, {"p": (0, 0), "r": -50.0, "s": 1.0},
               {"p": (0, 0), "r": 0.0, "s": 0.3}]
     return {"PacManPos": pacman, "HeartbeatPos": heart, "GalaxianPos": galaxian, "Four_RhombusPos": rhombus}
 

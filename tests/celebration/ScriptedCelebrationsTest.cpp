@@ -1,0 +1,170 @@
+// The scripted celebrations over the built bundle, on the fixed clock with aniTime 2 and
+// a canvas of 1080 x 1920: the chase (24) and the heartbeat (25). Expected places and
+// times are worked out from their scripts by hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "WinAnimtionManageFixture.h"
+
+namespace tripeaks::test {
+namespace {
+
+constexpr float W = 1080, H = 1920;
+
+class ScriptedCelebrationsTest : public WinAnimtionManageFixture {
+protected:
+    // Runs the playing celebration through `checks` in time order.
+    struct Check {
+        float at;
+        std::function<void()> check;
+    };
+    void Through(WinAnimtionManage& manager, std::vector<Check> checks) {
+        std::stable_sort(checks.begin(), checks.end(), [](const Check& a, const Check& b) { return a.at < b.at; });
+        for (const Check& c : checks) {
+            RunTo(manager, c.at);
+            SCOPED_TRACE("at " + std::to_string(c.at) + " s");
+            c.check();
+        }
+    }
+    static float Turn(const engine::Node* node) {
+        float z = std::fmod(node->LocalEulerAngles().z, 360.0f);
+        if (z > 180) z -= 360;
+        if (z <= -180) z += 360;
+        return z;
+    }
+    void ExpectAllOpaqueWithCentredPivots(WinAnimtionManage& manager) {
+        for (engine::Node* card : manager.AniCards()) {
+            EXPECT_FLOAT_EQ(AlphaOf(card), 1.0f) << card->Name();
+            EXPECT_EQ(card->Rect().pivot, (engine::Vec2{0.5f, 0.5f})) << card->Name();
+        }
+        EXPECT_FALSE(manager.SvgAni()->ActiveSelf());
+    }
+};
+
+TEST_F(ScriptedCelebrationsTest, TheChaseEntersEatsEachDotAsTheMouthPassesAndRestoresColoursAndPivots) {
+    WinAnimtionManage& manager = Manager();
+    bool done = false;
+    manager.PlayAnition([&] { done = true; }, {}, 24);
+    engine::Node* a = manager.AniCards()[50];
+    engine::Node* b = manager.AniCards()[51];
+    EXPECT_EQ(a->Rect().pivot, (engine::Vec2{0.1f, 0.1f}));
+    EXPECT_EQ(b->Rect().pivot, (engine::Vec2{0.9f, 0.1f}));
+    const Vec3 mouthStart{-W / 2, -H / 4, 0};
+    std::vector<Check> checks;
+    // The mouth is in by 0.425 s: A after 0.4 s, B 0.025 s later.
+    checks.push_back({0.41f, [&] {
+                          EXPECT_NEAR((a->LocalPosition() - mouthStart).Length(), 0.0f, 0.5f);
+                          EXPECT_GT((b->LocalPosition() - mouthStart).Length(), 5.0f);
+                      }});
+    checks.push_back({0.43f, [&] { EXPECT_NEAR((b->LocalPosition() - mouthStart).Length(), 0.0f, 0.5f); }});
+    for (int r = 0; r < 5; ++r) {
+        const float rowStart = 1.075f + 0.85f * static_cast<float>(r);
+        const float y = (static_cast<float>(r) / 6.0f - 0.25f) * H;
+        const bool even = r % 2 == 0;
+        // The mouth starts its crossing at the row's start, on the row's own side.
+        checks.push_back({rowStart + 0.002f, [=] {
+                              EXPECT_NEAR(a->LocalPosition().x, even ? -W / 2 : W / 2, 4.0f) << "row " << r;
+                              EXPECT_NEAR(a->LocalPosition().y, y, 0.5f) << "row " << r;
+                              EXPECT_EQ(a->LocalScale(), (even ? Vec3{1, 1, 1} : Vec3{-1, -1, 1})) << "row " << r;
+                              EXPECT_EQ(b->LocalScale(), a->LocalScale()) << "row " << r;
+                          }});
+        for (int c = 0; c < 5; ++c) {
+            engine::Node* dot = manager.AniCards()[static_cast<std::size_t>(5 * r + c)];
+            // Dot c lies at (c+1)/6 of the crossing, from the left on even rows and from
+            // the right on odd ones.
+            const float x = even ? -W / 2 + W * static_cast<float>(c + 1) / 6.0f
+                                 : W / 2 - W * static_cast<float>(c + 1) / 6.0f;
+            const float eaten = rowStart + 0.85f * static_cast<float>(c + 1) / 6.0f;
+            checks.push_back({eaten - 0.01f, [=] {
+                                  EXPECT_NEAR(dot->LocalPosition().x, x, 0.5f) << r << "," << c;
+                                  EXPECT_NEAR(dot->LocalPosition().y, y, 0.5f) << r << "," << c;
+                                  EXPECT_FLOAT_EQ(AlphaOf(dot), 1.0f) << r << "," << c;
+                              }});
+            checks.push_back({eaten + 0.002f, [=] {
+                                  EXPECT_FLOAT_EQ(AlphaOf(dot), 0.0f) << r << "," << c;
+                                  EXPECT_NEAR(a->LocalPosition().x, x, 4.0f) << r << "," << c;
+                              }});
+            // Each dot is a chomp: shut at 0.085 s into its 0.17 s, open again at its end.
+            const float chomp = rowStart + 0.17f * static_cast<float>(c);
+            checks.push_back({chomp + 0.0855f, [=] {
+                                  EXPECT_NEAR(Turn(a), -85.0f, 0.5f) << r << "," << c;
+                                  EXPECT_NEAR(Turn(b), -95.0f, 0.5f) << r << "," << c;
+                              }});
+            checks.push_back({chomp + 0.1705f, [=] {
+                                  EXPECT_NEAR(Turn(a), -130.0f, 0.5f) << r << "," << c;
+                                  EXPECT_NEAR(Turn(b), -50.0f, 0.5f) << r << "," << c;
+                              }});
+        }
+    }
+    // The last row ends at 1.075 + 4 x 0.85 + 0.85 = 5.325 s, at the right edge.
+    checks.push_back({5.3255f, [&] {
+                          EXPECT_NEAR(a->LocalPosition().x, W / 2, 1.0f);
+                          EXPECT_TRUE(manager.Playing());
+                      }});
+    Through(manager, checks);
+    Frames(2);
+    EXPECT_FALSE(manager.Playing());
+    ExpectAllOpaqueWithCentredPivots(manager);
+    Frames(15);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(ScriptedCelebrationsTest, CompletedEarlyTheScriptedOnesStillRestoreColoursAndPivots) {
+    WinAnimtionManage& manager = Manager();
+    for (int index : {24, 25}) {
+        SCOPED_TRACE(index);
+        bool done = false;
+        manager.PlayAnition([&] { done = true; }, {}, index);
+        RunTo(manager, 2.0f);  // the chase has eaten dots; the heart beats
+        manager.Complete();
+        EXPECT_FALSE(manager.Playing());
+        ExpectAllOpaqueWithCentredPivots(manager);
+        Frames(15);
+        EXPECT_TRUE(done);
+    }
+}
+
+TEST_F(ScriptedCelebrationsTest, TheHeartFillsCardByCardThenBeatsFiveTimes) {
+    WinAnimtionManage& manager = Manager();
+    const auto& heart = manager.Points("HeartbeatPos");
+    ASSERT_GE(heart.size(), 52u);
+    manager.PlayAnition({}, {}, 25);
+    const auto& cards = manager.AniCards();
+    // Every card of the heart grows out of nothing.
+    for (std::size_t j = 0; j < 51; ++j) EXPECT_EQ(cards[j]->LocalScale(), (Vec3{0, 0, 0})) << j;
+    std::vector<Check> checks;
+    for (std::size_t j : {0u, 1u, 25u, 50u}) {
+        const Vec3 place = heart[j]->LocalPosition();
+        const float s = heart[j]->LocalScale().x;
+        // Card j leaves the centre at 0.01 j and lands 0.15 s later (after the 0.001 s
+        // snap), at 0.8 of its figure scale.
+        const float lands = 0.01f * static_cast<float>(j) + 0.151f;
+        checks.push_back({lands - 0.05f, [=] { EXPECT_GT((cards[j]->LocalPosition() - place).Length(), 1.0f) << j; }});
+        checks.push_back({lands + 0.001f, [=] {
+                              EXPECT_NEAR((cards[j]->LocalPosition() - place).Length(), 0.0f, 0.5f) << j;
+                              EXPECT_NEAR(cards[j]->LocalScale().x, 0.8f * s, 1e-3f) << j;
+                          }});
+        // From 0.66 s five beats of 0.72 s: out to 1.3 of the figure scale, back to 0.8.
+        for (int beat = 0; beat < 5; ++beat) {
+            const float top = 0.66f + 0.72f * static_cast<float>(beat) + 0.36f;
+            checks.push_back({top, [=] { EXPECT_NEAR(cards[j]->LocalScale().x, 1.3f * s, 2e-3f) << j << " beat " << beat; }});
+            checks.push_back({top + 0.36f, [=] { EXPECT_NEAR(cards[j]->LocalScale().x, 0.8f * s, 2e-3f) << j; }});
+        }
+    }
+    // The last card lands at 0.651 s, just before the beat starts.
+    checks.push_back({0.655f, [&] {
+                          for (std::size_t j = 0; j < 51; ++j)
+                              EXPECT_NEAR((cards[j]->LocalPosition() - heart[j]->LocalPosition()).Length(), 0.0f, 0.5f)
+                                  << j;
+                      }});
+    checks.push_back({4.0f, [&] { EXPECT_GT(cards[51]->LocalPosition().x, kFar); }});
+    Through(manager, checks);
+    Frames(2);
+    EXPECT_FALSE(manager.Playing());  // over at 0.66 + 3.6 s
+}
+
+}  // namespace
+}  // namespace tripeaks::test
