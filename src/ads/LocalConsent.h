@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ads/IConsentService.h"
+#include "ui/IUsageStatistics.h"
 
 namespace engine {
 class PrefStore;
@@ -17,7 +18,7 @@ namespace tripeaks {
 
 class MyAnalytics;
 
-class LocalConsent final : public IConsentService {
+class LocalConsent final : public IConsentService, public IUsageStatistics {
 public:
     static constexpr const char* Key = "USAGE_STATISTICS_CONSENT";
     // Opens the question; the callback receives the player's answer.
@@ -34,6 +35,9 @@ public:
 
     void RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Done done) override;
     void LoadAndShowConsentFormIfRequired(Done dismissed) override;
+
+    bool UsageStatisticsAllowed() const override { return Answer() == 1; }
+    void SetUsageStatisticsAllowed(bool allowed) override { SetAnswer(allowed); }
 
 private:
     void Apply();

@@ -109,6 +109,11 @@ void AdServices::AskConsent(std::function<void(bool)> answer) {
                 return (!self->parts_.tableReady || self->parts_.tableReady()) && !self->ui_->WhetherWindowDisplay();
             };
             while (!quiet()) co_await engine::WaitSecondsRealtime{0.5f};
+            // Answered in the settings meanwhile: that answer stands, nothing to ask.
+            if (const int given = self->consent_->Answer(); given != 0) {
+                reply(given == 1);
+                co_return;
+            }
             auto* confirm = self->ui_->GetPanel<UIConfirmPanel>(UIPanelType::confirm);
             if (!confirm) {
                 engine::Log::Error("Usage statistics: the question dialog is missing");

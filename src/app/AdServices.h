@@ -57,6 +57,7 @@ public:
     GameAdManager& Ads() const { return *ads_; }
     DesktopAdClient& Client() const { return *client_; }
     LocalConsent& Consent() const { return *consent_; }
+    MyAnalytics& Analytics() const { return *parts_.analytics; }
 
     // IFlowAds.
     void ShowItNewGame() override;

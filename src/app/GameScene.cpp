@@ -13,6 +13,7 @@
 
 #include "ads/GameAdManager.h"
 #include "ads/MyAnalytics.h"
+#include "ads/LocalConsent.h"
 #include "app/AdServices.h"
 #include "daily/DailyData.h"
 #include "daily/DailyScreen.h"
@@ -166,6 +167,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiParts.library = library.get();
     uiParts.data = &data;
     uiParts.ads = &ads->Ads();
+    uiParts.usageStatistics = &ads->Consent();
     uiParts.adaptive = adaptive;
     uiParts.language = language;
     uiParts.input = &app.GetDisplay().Input();

@@ -33,6 +33,7 @@ namespace tripeaks {
 class AdaptiveController;
 class DataManager;
 class IAdPlacements;
+class IUsageStatistics;
 class IUIGameHost;
 class LanguageManager;
 class UIAutoButton;
@@ -51,6 +52,7 @@ public:
         DataManager* data = nullptr;
         IUIGameHost* host = nullptr;
         IAdPlacements* ads = nullptr;
+        IUsageStatistics* usageStatistics = nullptr;  // the settings' consent switch
         AdaptiveController* adaptive = nullptr;
         LanguageManager* language = nullptr;
         engine::PointerInput* input = nullptr;  // for "first touch anywhere"

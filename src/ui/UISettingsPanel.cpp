@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "presentation/AdaptiveController.h"
 #include "ui/IUIGameHost.h"
+#include "ui/IUsageStatistics.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UISwitch.h"
@@ -22,8 +23,8 @@ namespace tripeaks {
 namespace {
 constexpr int kLayoutPriority = 100;
 // The window's size in the two arrangements (layer units).
-constexpr engine::Vec2 kPortraitWindow{860, 1040};
-constexpr engine::Vec2 kLandscapeWindow{1400, 860};
+constexpr engine::Vec2 kPortraitWindow{860, 1160};
+constexpr engine::Vec2 kLandscapeWindow{1400, 940};
 // Between the switches and the entries when they are stacked.
 constexpr float kStackGap = 16;
 constexpr const char* kEntries[] = {UISettingsPanel::difficulty, UISettingsPanel::statistics, UISettingsPanel::rule,
@@ -32,13 +33,21 @@ constexpr const char* kEntries[] = {UISettingsPanel::difficulty, UISettingsPanel
 
 const std::vector<UISettingsPanel::Switch>& UISettingsPanel::Switches() {
     static const std::vector<Switch> all = {
-        {sound, [](const DataManager& d) { return d.SettingSoundControl(); }, &UISettingsPanel::OnSoundChange},
-        {lockOrientation, [](const DataManager& d) { return d.SettingLockOrientation(); },
+        {sound, [](const UIManager& m) { return m.Data().SettingSoundControl(); }, &UISettingsPanel::OnSoundChange},
+        {lockOrientation, [](const UIManager& m) { return m.Data().SettingLockOrientation(); },
          &UISettingsPanel::OnLockOrientationChange},
-        {winAni, [](const DataManager& d) { return d.SettingWinAnimation(); }, &UISettingsPanel::OnWinAniChange},
-        {autoHint, [](const DataManager& d) { return d.SettingAutoHint(); }, &UISettingsPanel::OnAutoHintChange},
-        {leftHand, [](const DataManager& d) { return d.SettingLeftHandMode(); }, &UISettingsPanel::OnLeftHandChange},
-        {autoHideMenu, [](const DataManager& d) { return d.SettingAutoHideMenu(); }, &UISettingsPanel::OnAutoHideMenu},
+        {winAni, [](const UIManager& m) { return m.Data().SettingWinAnimation(); }, &UISettingsPanel::OnWinAniChange},
+        {autoHint, [](const UIManager& m) { return m.Data().SettingAutoHint(); }, &UISettingsPanel::OnAutoHintChange},
+        {leftHand, [](const UIManager& m) { return m.Data().SettingLeftHandMode(); },
+         &UISettingsPanel::OnLeftHandChange},
+        {autoHideMenu, [](const UIManager& m) { return m.Data().SettingAutoHideMenu(); },
+         &UISettingsPanel::OnAutoHideMenu},
+        {usageStatistics,
+         [](const UIManager& m) {
+             const IUsageStatistics* consent = m.Context().usageStatistics;
+             return consent && consent->UsageStatisticsAllowed();
+         },
+         &UISettingsPanel::OnUsageStatisticsChange},
     };
     return all;
 }
@@ -87,11 +96,10 @@ void UISettingsPanel::Init() {
 
     // The stored values, set silently: start-up has applied the volume, the handedness
     // and the orientation lock already, and the other switches are read where used.
-    const DataManager& data = Manager().Data();
     for (const Switch& s : Switches()) {
         auto found = toggleDic.find(s.name);
         if (found == toggleDic.end()) continue;
-        found->second->SetIsOnWithoutNotify(s.stored(data));
+        found->second->SetIsOnWithoutNotify(s.stored(Manager()));
         if (auto picture = switchPictures.find(s.name); picture != switchPictures.end()) picture->second->Refresh();
     }
 }
@@ -208,5 +216,13 @@ void UISettingsPanel::OnLeftHandChange(bool b) {
 }
 
 void UISettingsPanel::OnAutoHideMenu(bool b) { Manager().Data().SetSettingAutoHideMenu(b); }
+
+void UISettingsPanel::OnUsageStatisticsChange(bool b) {
+    if (IUsageStatistics* consent = Manager().Context().usageStatistics) {
+        consent->SetUsageStatisticsAllowed(b);
+    } else {
+        engine::Log::Error("UISettingsPanel: no consent service for the usage statistics switch");
+    }
+}
 
 }  // namespace tripeaks

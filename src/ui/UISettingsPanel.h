@@ -1,6 +1,6 @@
 #pragma once
 // The settings: the player's switches (sound, orientation lock, win animation,
-// automatic hints, left-handed play, auto-hiding menu) and the entries to the layout
+// automatic hints, left-handed play, auto-hiding menu, anonymous usage statistics) and the entries to the layout
 // choice, the statistics, the rules and the privacy policy. The rows lie in one of two
 // arrangements, `rectPor` (one column) for the portrait layouts and `rectLan` (switches
 // left, entries right) for the landscape ones; the shown one is the scroll content.
@@ -21,7 +21,7 @@ class Toggle;
 
 namespace tripeaks {
 
-class DataManager;
+class UIManager;
 class UISwitch;
 
 class UISettingsPanel : public UIScrollRectPanel {
@@ -33,6 +33,7 @@ public:
     static constexpr const char* autoHint = "autoHint";
     static constexpr const char* leftHand = "leftHand";
     static constexpr const char* autoHideMenu = "autoHideMenu";
+    static constexpr const char* usageStatistics = "usageStatistics";
     // Button names.
     static constexpr const char* difficulty = "difficulty";
     static constexpr const char* statistics = "statistics";
@@ -42,7 +43,7 @@ public:
     // A switch: its toggle's name, how its stored value is read, and what a change does.
     struct Switch {
         const char* name;
-        bool (*stored)(const DataManager&);
+        bool (*stored)(const UIManager&);
         void (UISettingsPanel::*changed)(bool);
     };
     // Every switch of the panel, in the order of the rows.
@@ -65,6 +66,8 @@ public:
     void OnAutoHintChange(bool b);
     void OnLeftHandChange(bool b);
     void OnAutoHideMenu(bool b);
+    // Yes or no to anonymous usage statistics (the same answer as the first-start question).
+    void OnUsageStatisticsChange(bool b);
 
     std::map<std::string, engine::Toggle*> toggleDic;
     engine::Node* rectPor = nullptr;

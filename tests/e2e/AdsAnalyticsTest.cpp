@@ -1,7 +1,8 @@
 // Ads and analytics in the running game: an autoplayed win is recorded in the local
 // analytics file only with the player's consent; with simulated ads the placeholder
 // interstitial comes at a new game once three real games were played, and the banner
-// raises the bottom bar; without them nothing ad-like ever shows.
+// raises the bottom bar; without them nothing ad-like ever shows. The usage question
+// comes once, and the settings switch gives or changes its answer.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "ads/GameAdManager.h"
 #include "ads/LocalAnalyticsFile.h"
 #include "ads/LocalConsent.h"
+#include "ads/MyAnalytics.h"
 #include "flow/GameState.h"
 #include "app/AdServices.h"
 #include "engine/prefs/PrefStore.h"
@@ -144,6 +146,33 @@ TEST(AdsAnalytics, TheUsageQuestionComesOnceOverAQuietTableAndItsAnswerIsKept) {
     again.UntilPlayable();
     again.Script("wait 3\n");
     EXPECT_TRUE(again.Panels().empty()) << "answered once, never asked again";
+}
+
+TEST(AdsAnalytics, TheSettingsSwitchGivesAndChangesTheAnswerAndAnAnswerGivenThereIsNotAskedAgain) {
+    testsupport::TempDir dir;
+    engine::LaunchOptions options = RunOptions(dir.Path(), 5, false);
+    std::erase_if(options.extra, [](const auto& option) { return option.first == "--consent"; });
+    GameRun run(options);
+    run.UntilPlayable(1200, false);
+    const MyAnalytics& analytics = run.Scene().Ads().Analytics();
+    ASSERT_EQ(analytics.GetConsent(), MyAnalytics::Consent::Unknown);
+    // Before the question comes (the guide is still up, or the table is not quiet yet).
+    run.Scene().UI().CloseAll();
+    run.Scene().UI().Open(UIPanelType::settings);
+    const struct {
+        int stored;
+        MyAnalytics::Consent consent;
+    } flips[] = {{1, MyAnalytics::Consent::Allowed}, {-1, MyAnalytics::Consent::Refused}};
+    for (const auto& flip : flips) {
+        run.Script("wait 0.5\ntap usageStatistics\nwait 0.3\n");
+        ASSERT_TRUE(run.failure.empty()) << run.failure;
+        EXPECT_EQ(run.Data().Store().GetInt(LocalConsent::Key), flip.stored);
+        EXPECT_EQ(analytics.GetConsent(), flip.consent) << "applied at once";
+    }
+    run.Scene().UI().CloseAll();
+    run.Script("wait 4\n");
+    EXPECT_TRUE(run.Panels().empty()) << "the answer from the settings stands; the question never comes";
+    EXPECT_EQ(run.Data().Store().GetInt(LocalConsent::Key), -1);
 }
 
 }  // namespace

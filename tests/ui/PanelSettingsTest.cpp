@@ -56,7 +56,7 @@ TEST_F(PanelSettings, TheSwitchesStartFromTheStoreWithoutRunningTheirChanges) {
     ASSERT_NE(panel, nullptr);
     const std::vector<std::pair<std::string, bool>> expected = {
         {"sound", false}, {"lockOrientation", false}, {"winAni", true},
-        {"autoHint", false}, {"leftHand", true}, {"autoHideMenu", true}};
+        {"autoHint", false}, {"leftHand", true}, {"autoHideMenu", true}, {"usageStatistics", false}};
     ASSERT_EQ(panel->toggleDic.size(), expected.size());
     for (const auto& [name, on] : expected) {
         engine::Toggle& toggle = Toggle(*panel, name);
