@@ -1,5 +1,7 @@
 #include "engine/app/Display.h"
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "engine/app/EventPump.h"

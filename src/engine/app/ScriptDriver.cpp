@@ -1,5 +1,7 @@
 #include "engine/app/ScriptDriver.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>

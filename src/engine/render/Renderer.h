@@ -6,14 +6,13 @@
 // In a window: the hardware renderer with vsync. Headless: the software renderer
 // drawing into a surface, which screenshots read.
 
-#include <SDL.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SdlTypes.h"
 
 namespace engine {
 

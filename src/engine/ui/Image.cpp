@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
