@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -145,15 +146,34 @@ void StartsPlaysAndRecordsAWin(const std::string& what, const std::function<void
     EXPECT_EQ(run.app.GetEngine().Prefs().GetInt("HAVE_DATA", 1), 0);
 }
 
+// Failed checks of the running test so far.
+int FailureCount() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    return failed;
+}
+
 TEST(HostileStore, EveryKindOfHostileValueInEveryKeyStillPlaysToARecordedWin) {
     const char* mode = std::getenv("TRIPEAKS_HOSTILE");
     const bool each = mode && std::string(mode) == "each";
-    int runs = 0;
+    // TRIPEAKS_HOSTILE_SHARD=I/N: of the key-and-value pairs only every N-th from the
+    // I-th, so a sweep can be split over several processes.
+    int shard = 0, shards = 1;
+    if (const char* split = std::getenv("TRIPEAKS_HOSTILE_SHARD"))
+        if (std::sscanf(split, "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 0 || shard >= shards)
+            FAIL() << "TRIPEAKS_HOSTILE_SHARD wants I/N with 0 <= I < N, not " << split;
+    int runs = 0, pair = 0;
     for (const Hostile& hostile : HostileValues()) {
         if (each) {
             for (const Key& key : StoredKeys()) {
-                StartsPlaysAndRecordsAWin(key.name + " = " + hostile.name,
-                                          [&](engine::PrefStore& store) { hostile.set(store, key); });
+                if (pair++ % shards != shard) continue;
+                const std::string what = key.name + " = " + hostile.name;
+                const int failedBefore = FailureCount();
+                StartsPlaysAndRecordsAWin(what, [&](engine::PrefStore& store) { hostile.set(store, key); });
+                const bool failed = FailureCount() > failedBefore;
+                std::printf("hostile store: run %d %s: %s\n", runs, what.c_str(), failed ? "FAILED" : "ok");
+                std::fflush(stdout);
                 ++runs;
             }
         } else {

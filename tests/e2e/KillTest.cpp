@@ -8,7 +8,7 @@
 // frame in flight lost) and no win, coin or crown that was on screen gone.
 //
 // TRIPEAKS_KILLS sets the number of kills (default 3 here, for a short CI run; scripts/kill-test.sh runs
-// a few hundred and prints the figures).
+// a few hundred and prints the figures), TRIPEAKS_KILL_SEED another sequence of them.
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,11 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
         store.SetInt("OPENEDTHEME", 1);
         store.SetInt("SETTING_WINANIMATION", 0);
     }
-    std::mt19937 random(20261225);
+    // TRIPEAKS_KILL_SEED picks another sequence of kills and games, so several
+    // processes can share a long run.
+    const char* seedText = std::getenv("TRIPEAKS_KILL_SEED");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 0;
+    std::mt19937 random(20261225 + seed);
     Figures figures;
     std::vector<Shown> confirmed;  // frames that reached the screen, in order
     std::vector<Shown> pending;    // reported since the last frame on screen
@@ -189,7 +193,7 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeEnds[0]);
-            Play(dir.Path(), 100 + static_cast<unsigned>(run), pipeEnds[1]);
+            Play(dir.Path(), 100 + 100000 * seed + static_cast<unsigned>(run), pipeEnds[1]);
         }
         close(pipeEnds[1]);
         // Spread over whole games: a run plays for up to 300 reports (a move, a deal or a
