@@ -148,7 +148,7 @@ void StartsPlaysAndRecordsAWin(const std::string& what, const std::function<void
 
 // Failed checks of the running test so far.
 int FailureCount() {
-    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_result();
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
     int failed = 0;
     for (int i = 0; i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed() ? 1 : 0;
     return failed;
