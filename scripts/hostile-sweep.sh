@@ -11,10 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-asan}
 LOG=${LOG:-$BUILD/hostile-sweep.log}
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+. scripts/test-env.sh
 status=0
 TRIPEAKS_HOSTILE=each TRIPEAKS_HOSTILE_SHARD=${SHARD:-0/1} \
     "$BUILD/tests/tests_e2e" --gtest_filter='HostileStore.*' > "$LOG" 2>&1 || status=$?

@@ -10,10 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-asan}
 LOG=${LOG:-$BUILD/kill-test.log}
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+. scripts/test-env.sh
 status=0
 TRIPEAKS_KILLS=${KILLS:-${TRIPEAKS_KILLS:-300}} TRIPEAKS_KILL_SEED=${SEED:-0} \
     "$BUILD/tests/tests_e2e" --gtest_filter='KillTest.*' > "$LOG" 2>&1 || status=$?

@@ -34,9 +34,7 @@ case "$mode" in
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
       -DTRIPEAKS_SANITIZE=ON -DTRIPEAKS_BENCH=OFF
     cmake --build build-asan -j "$jobs"
-    export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+    . scripts/test-env.sh
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   *)
