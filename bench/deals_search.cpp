@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <vector>
 
 #include "deals/Board.h"
+#include "deals/TablePosition.h"
 #include "deals/tool/DealSearch.h"
 #include "deals/tool/LostPositionSearch.h"
 
@@ -53,6 +55,44 @@ void BM_DecideDeals(benchmark::State& state) {
     state.counters["decided/s"] = benchmark::Counter(static_cast<double>(decided), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecideDeals)->Arg(0)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// Positions of games in progress, as the still-winnable indicator asks them: on each
+// layout, every position along one random game (uniform legal moves) of each deal.
+const std::vector<TablePosition>& GamePositions(int layout) {
+    static std::array<std::vector<TablePosition>, 4> all;
+    std::vector<TablePosition>& positions = all[static_cast<std::size_t>(layout)];
+    if (!positions.empty()) return positions;
+    const auto heap = HeapLayout::Create(layout);
+    std::mt19937 random(static_cast<unsigned>(layout) + 1);
+    for (std::size_t d = 0; d < 200; ++d) {
+        TablePosition p = TablePosition::Opening(Deals()[d], layout);
+        for (;;) {
+            positions.push_back(p);
+            std::vector<int> moves;
+            for (int id = 0; id < kDealSize; ++id)
+                if (TablePosition q = p; q.Play(id, *heap)) moves.push_back(id);
+            if (p.stockCount > 0) moves.push_back(-1);
+            if (moves.empty() || p.Cleared()) break;
+            p.Apply(moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)], *heap);
+        }
+    }
+    return positions;
+}
+
+// Deciding positions of games in progress with the budget the game gives its worker.
+void BM_DecidePositions(benchmark::State& state) {
+    const int layout = static_cast<int>(state.range(0));
+    const std::vector<TablePosition>& positions = GamePositions(layout);
+    LostPositionSearch search;
+    std::size_t next = 0;
+    std::int64_t decided = 0;
+    for (auto _ : state) {
+        decided += search.Decide(positions[next++ % positions.size()], 2000000) != DealVerdict::Undecided;
+    }
+    state.counters["decided/s"] = benchmark::Counter(static_cast<double>(decided), benchmark::Counter::kIsRate);
+    state.counters["positions"] = static_cast<double>(positions.size());
+}
+BENCHMARK(BM_DecidePositions)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

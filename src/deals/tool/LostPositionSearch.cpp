@@ -4,6 +4,8 @@
 #include <bit>
 #include <cassert>
 
+#include "rules/HeapLayout.h"
+
 namespace tripeaks::Pelorin::Tool {
 namespace {
 
@@ -22,7 +24,8 @@ std::size_t SlotOf(std::uint64_t key, std::size_t mask) {
 
 }  // namespace
 
-LostPositionSearch::LostPositionSearch() : layouts_(SearchLayout::BuildAll()), lost_(kInitialSlots) {}
+LostPositionSearch::LostPositionSearch()
+    : layouts_(SearchLayout::BuildAll()), heaps_(HeapLayout::CreateAll()), lost_(kInitialSlots) {}
 
 void LostPositionSearch::ResetMemory() {
     // Start every deal small again, so one hard deal does not slow all later clears.
@@ -85,33 +88,41 @@ DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::
     positions_ = 0;
     line_.clear();
     if (!IsCompleteDeal(board) || layoutIndex < 0 || layoutIndex >= 4) return DealVerdict::Undecided;
-    layout_ = &layouts_[layoutIndex];
+    return Decide(TablePosition::Opening(board, layoutIndex), maxPositions);
+}
+
+DealVerdict LostPositionSearch::Decide(const TablePosition& position, std::int64_t maxPositions) {
+    positions_ = 0;
+    line_.clear();
+    if (position.layout < 0 || position.layout >= 4) return DealVerdict::Undecided;
+    if (!position.IsValid(*heaps_[position.layout])) return DealVerdict::Undecided;
+    layout_ = &layouts_[position.layout];
     const int ghCount = layout_->count;
     for (int i = 0; i < ghCount; ++i) {
-        gh_[i] = static_cast<std::int8_t>(board[i]);
-        rankAt_[i] = static_cast<std::int8_t>(board[i] % 13);
+        gh_[i] = static_cast<std::int8_t>(position.tableau[i]);
+        rankAt_[i] = static_cast<std::int8_t>(position.tableau[i] % 13);
     }
-    for (int i = 0; i <= 50 - ghCount; ++i) sh_[i] = static_cast<std::int8_t>(board[ghCount + i]);
+    for (int i = 0; i < position.stockCount; ++i) sh_[i] = static_cast<std::int8_t>(position.stock[i]);
     // stockRanks_[s + 1]: ranks of the stock cards 0..s, those still to be drawn.
     stockRanks_[0] = 0;
-    for (int i = 0; i <= 50 - ghCount; ++i) stockRanks_[i + 1] = stockRanks_[i] | (1u << (sh_[i] % 13));
+    for (int i = 0; i < position.stockCount; ++i) stockRanks_[i + 1] = stockRanks_[i] | (1u << (sh_[i] % 13));
     ResetMemory();
-    positions_ = 0;
     maxPositions_ = maxPositions;
     aborted_ = false;
-    line_.clear();
     path_.clear();
     positionsOfRank_.fill(0);
     rankCount_.fill(0);
     ranksLeft_ = 0;
+    const std::uint32_t removed = position.gone;
     std::uint32_t open = 0;
     for (int i = 0; i < ghCount; ++i) {
+        if (removed >> i & 1) continue;
         positionsOfRank_[rankAt_[i]] |= 1u << i;
         ++rankCount_[rankAt_[i]];
         ranksLeft_ |= 1u << rankAt_[i];
-        if (layout_->parentsMask[i] == 0) open |= 1u << i;
+        if ((layout_->parentsMask[i] & ~removed) == 0) open |= 1u << i;
     }
-    if (Solve(0, open, 50 - ghCount, board[51] % 13)) {
+    if (Solve(removed, open, position.stockCount - 1, position.wasteTop % 13)) {
         line_ = path_;
         return DealVerdict::Winnable;
     }

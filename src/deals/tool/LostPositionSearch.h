@@ -9,12 +9,18 @@
 // nothing for it either and need not run to its step budget; a deal proven winnable is
 // then handed to the game's search, whose own line is the one kept. The answer does not
 // depend on the order the moves are tried in, only its speed does.
+//
+// The game asks the same question of the table as it stands (a TablePosition after any
+// plays, draws and undos): can the tableau still be cleared from here?
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "deals/DealString.h"
+#include "deals/TablePosition.h"
 #include "deals/tool/SearchLayout.h"
+#include "rules/HeapLayout.h"
 
 namespace tripeaks::Pelorin::Tool {
 
@@ -27,6 +33,9 @@ public:
     // Decides `board` on layout `layoutIndex`, examining at most `maxPositions` positions
     // (Undecided when that is not enough). On Winnable, Line() holds a winning line.
     DealVerdict Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions);
+    // Decides `position` (Undecided when it is not a valid position or `maxPositions`
+    // positions are not enough). On Winnable, Line() holds a winning line from it.
+    DealVerdict Decide(const TablePosition& position, std::int64_t maxPositions);
 
     // A winning line after Winnable: card ids played, -1 for a draw, in play order.
     const std::vector<int>& Line() const { return line_; }
@@ -45,6 +54,7 @@ private:
     void ResetMemory();
 
     std::array<SearchLayout, 4> layouts_;
+    std::array<std::unique_ptr<HeapLayout>, 4> heaps_;  // for checking positions handed in
     const SearchLayout* layout_ = nullptr;
     std::array<std::int8_t, 32> gh_{};
     std::array<std::int8_t, 32> rankAt_{};
