@@ -79,7 +79,8 @@ const std::vector<TablePosition>& GamePositions(int layout) {
     return positions;
 }
 
-// Deciding positions of games in progress with the budget the game gives its worker.
+// Deciding positions of games in progress with the budget the game gives its worker,
+// one after the other as a game goes, remembering lost positions of the same deal.
 void BM_DecidePositions(benchmark::State& state) {
     const int layout = static_cast<int>(state.range(0));
     const std::vector<TablePosition>& positions = GamePositions(layout);
@@ -87,7 +88,7 @@ void BM_DecidePositions(benchmark::State& state) {
     std::size_t next = 0;
     std::int64_t decided = 0;
     for (auto _ : state) {
-        decided += search.Decide(positions[next++ % positions.size()], 2000000) != DealVerdict::Undecided;
+        decided += search.Decide(positions[next++ % positions.size()], 2000000, true) != DealVerdict::Undecided;
     }
     state.counters["decided/s"] = benchmark::Counter(static_cast<double>(decided), benchmark::Counter::kIsRate);
     state.counters["positions"] = static_cast<double>(positions.size());

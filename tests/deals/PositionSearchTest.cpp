@@ -158,9 +158,10 @@ TEST(PositionSearch, EveryPositionAlongAWinningLineIsWinnable) {
 
 // Along random games the verdicts agree with the plain search: positions known winnable
 // and positions known lost, on every layout. In a deal the plain search proves lost,
-// every position reached is lost too.
+// every position reached is lost too. A search that keeps what it proved lost from one
+// position of the game to the next answers the same.
 TEST(PositionSearch, AgreesWithAPlainSearchAlongRandomGames) {
-    LostPositionSearch search;
+    LostPositionSearch search, remembering;
     std::map<std::pair<int, DealVerdict>, int> seen;
     for (const DealCase& c : kDeals) {
         const Deal deal = Board::GetRandomBoard(c.seed);
@@ -180,6 +181,7 @@ TEST(PositionSearch, AgreesWithAPlainSearchAlongRandomGames) {
                 const DealVerdict verdict = search.Decide(p, kBudget);
                 ASSERT_EQ(verdict, *known ? DealVerdict::Winnable : DealVerdict::Lost)
                     << "layout " << c.layout << " seed " << c.seed << " game " << game << " after " << k << " moves";
+                EXPECT_EQ(remembering.Decide(p, kBudget, true), verdict);
                 ++seen[{c.layout, verdict}];
             }
         }

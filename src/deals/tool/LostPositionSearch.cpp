@@ -91,7 +91,15 @@ DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::
     return Decide(TablePosition::Opening(board, layoutIndex), maxPositions);
 }
 
-DealVerdict LostPositionSearch::Decide(const TablePosition& position, std::int64_t maxPositions) {
+bool LostPositionSearch::MemoryHolds(const TablePosition& position) const {
+    // A key names the played positions, the stock left and the waste rank; it means the
+    // same position wherever the tableau and the stock cards still to come are the same.
+    if (position.layout != memoryOf_.layout || position.tableau != memoryOf_.tableau) return false;
+    if (position.stockCount > memoryOf_.stockCount) return false;
+    return std::equal(position.stock.begin(), position.stock.begin() + position.stockCount, memoryOf_.stock.begin());
+}
+
+DealVerdict LostPositionSearch::Decide(const TablePosition& position, std::int64_t maxPositions, bool sameGame) {
     positions_ = 0;
     line_.clear();
     if (position.layout < 0 || position.layout >= 4) return DealVerdict::Undecided;
@@ -106,7 +114,10 @@ DealVerdict LostPositionSearch::Decide(const TablePosition& position, std::int64
     // stockRanks_[s + 1]: ranks of the stock cards 0..s, those still to be drawn.
     stockRanks_[0] = 0;
     for (int i = 0; i < position.stockCount; ++i) stockRanks_[i + 1] = stockRanks_[i] | (1u << (sh_[i] % 13));
-    ResetMemory();
+    if (!sameGame || !MemoryHolds(position)) {
+        ResetMemory();
+        memoryOf_ = position;
+    }
     maxPositions_ = maxPositions;
     aborted_ = false;
     path_.clear();

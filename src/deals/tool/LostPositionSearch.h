@@ -35,7 +35,10 @@ public:
     DealVerdict Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions);
     // Decides `position` (Undecided when it is not a valid position or `maxPositions`
     // positions are not enough). On Winnable, Line() holds a winning line from it.
-    DealVerdict Decide(const TablePosition& position, std::int64_t maxPositions);
+    // With `sameGame`, the positions proven lost while deciding earlier positions of the
+    // same deal (the same tableau, and a stock that is a part of the earlier one from
+    // the bottom) are still known, which makes deciding a game move after move cheap.
+    DealVerdict Decide(const TablePosition& position, std::int64_t maxPositions, bool sameGame = false);
 
     // A winning line after Winnable: card ids played, -1 for a draw, in play order.
     const std::vector<int>& Line() const { return line_; }
@@ -52,6 +55,8 @@ private:
     bool IsKnownLost(std::uint64_t key) const;
     void RememberLost(std::uint64_t key);
     void ResetMemory();
+    // Whether what is remembered holds for `position` (see Decide).
+    bool MemoryHolds(const TablePosition& position) const;
 
     std::array<SearchLayout, 4> layouts_;
     std::array<std::unique_ptr<HeapLayout>, 4> heaps_;  // for checking positions handed in
@@ -72,6 +77,7 @@ private:
     // Open-addressed set of lost position keys (0 marks a free slot).
     std::vector<std::uint64_t> lost_;
     std::size_t lostCount_ = 0;
+    TablePosition memoryOf_{};  // the position whose deal the remembered keys belong to
 };
 
 }  // namespace tripeaks::Pelorin::Tool
