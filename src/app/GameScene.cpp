@@ -39,6 +39,9 @@
 #include "flow/BoardDeals.h"
 #include "flow/CardSound.h"
 #include "flow/DesktopKeys.h"
+#include "flow/TableFocus.h"
+#include "presentation/MySystemLanguage.h"
+#include "ui/UIKeyFocus.h"
 #include "flow/FlowDailyRecord.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
@@ -80,14 +83,23 @@ constexpr int kLandscapeCode = 3;
 std::optional<SDL_Keycode> KeyOf(const std::string& name, Uint16& mod) {
     std::string rest = name;
     mod = KMOD_NONE;
-    if (rest.rfind("ctrl+", 0) == 0) {
-        mod = KMOD_LCTRL;
-        rest = rest.substr(5);
+    for (bool more = true; more;) {
+        more = false;
+        if (rest.rfind("ctrl+", 0) == 0) {
+            mod |= KMOD_LCTRL;
+            rest = rest.substr(5);
+            more = true;
+        } else if (rest.rfind("shift+", 0) == 0) {
+            mod |= KMOD_LSHIFT;
+            rest = rest.substr(6);
+            more = true;
+        }
     }
-    if (rest == "space") return SDLK_SPACE;
-    if (rest == "escape") return SDLK_ESCAPE;
-    if (rest == "f1") return SDLK_F1;
-    if (rest == "f11") return SDLK_F11;
+    static const std::map<std::string, SDL_Keycode> named = {
+        {"space", SDLK_SPACE}, {"escape", SDLK_ESCAPE}, {"f1", SDLK_F1},     {"f11", SDLK_F11},
+        {"enter", SDLK_RETURN}, {"tab", SDLK_TAB},      {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},
+        {"up", SDLK_UP},        {"down", SDLK_DOWN}};
+    if (auto it = named.find(rest); it != named.end()) return it->second;
     if (rest.size() == 1 && rest[0] >= 'a' && rest[0] <= 'z') return static_cast<SDL_Keycode>(rest[0]);
     return std::nullopt;
 }
@@ -295,7 +307,19 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
             for (Card* card : game->AllCards()) card->UpdateCardFrontSprite(index);
         });
     });
-    keys = std::make_unique<DesktopKeys>(app.Events(), *controller);
+    // The keyboard's two focuses: on the table over the cards, in the interface over
+    // everything else.
+    engine::Node* tableFocusNode = table->AddChild("KeyFocus");
+    tableFocus = tableFocusNode->AddComponent<TableFocus>(*game, *controller, *uiBridge,
+                                                                &app.GetDisplay().Input());
+    engine::Node* buttonFocusNode = uiNode->AddChild("KeyFocus");
+    buttonFocusNode->Rect().anchorMin = {0, 0};
+    buttonFocusNode->Rect().anchorMax = {1, 1};
+    buttonFocusNode->SetSize({0, 0});
+    buttonFocus = buttonFocusNode->AddComponent<UIKeyFocus>(*ui, &app.GetDisplay().Input(), [this] {
+        return MySystemLanguageReadsRightToLeft(language->CurrentLanguage());
+    });
+    keys = std::make_unique<DesktopKeys>(app.Events(), *controller, tableFocus, buttonFocus);
     if (std::optional<int> number = CelebrationOption(app.Options())) {
         // A developer view: celebration N on the first table laid out for play.
         const int index = *number;

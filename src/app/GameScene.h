@@ -10,7 +10,8 @@
 // also plays the first game to its end.
 //
 // Script commands added: `state FILE` (the observable state as JSON), `key NAME`
-// (a key press such as "ctrl+z", "space", "f1") and `window EVENT` (minimise, restore,
+// (a key press such as "ctrl+z", "space", "f1", "enter", "tab", "shift+tab", "left",
+// "shift+right") and `window EVENT` (minimise, restore,
 // focus-lost, focus-gained, close), `celebration-wait FRACTION` (waits until that
 // fraction of the playing celebration has passed; 1 waits for its end) and
 // `celebration N` (plays celebration N now). With
@@ -50,8 +51,10 @@ class LanguageManager;
 class ReminderNotice;
 class ResoucesManager;
 class MyAnalytics;
+class TableFocus;
 class UIBackgroud;
 class UIFlowBridge;
+class UIKeyFocus;
 class UIManager;
 class WinCelebration;
 
@@ -83,6 +86,9 @@ public:
     UIBackgroud& Background() const { return *backgroundView; }
     // The autoplayer, present with --autoplay.
     AutoPlayer* Autoplay() const { return autoplay; }
+    // The keyboard's focus on the table and among the buttons in front.
+    TableFocus& KeyFocus() const { return *tableFocus; }
+    UIKeyFocus& ButtonFocus() const { return *buttonFocus; }
 
 private:
     // The stored background's picture (background 0 when that one cannot be read).
@@ -117,6 +123,8 @@ private:
     UIManager* ui = nullptr;
     Game* game = nullptr;
     AutoPlayer* autoplay = nullptr;
+    TableFocus* tableFocus = nullptr;
+    UIKeyFocus* buttonFocus = nullptr;
     int resourcesHook = 0;
     // --celebration N: the frame hook that starts it on the first laid-out table.
     int celebrationHook = -1;

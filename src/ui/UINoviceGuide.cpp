@@ -19,6 +19,9 @@ constexpr const char* kPageKeys[] = {
     "没有牌可以出时，点击牌堆翻开一张新牌。",                            // lang-key: "没有牌可以出时，点击牌堆翻开一张新牌。"
     "不翻新牌连续出牌可以形成连击，获得更多分数。",                      // lang-key: "不翻新牌连续出牌可以形成连击，获得更多分数。"
     "清空桌上所有的牌就能获胜！",                                        // lang-key: "清空桌上所有的牌就能获胜！"
+    // Play without a pointer: the table's keys, then the buttons' keys and the shortcuts.
+    "方向键移动方框，回车或空格打出框中的牌或翻牌。按住Shift时，方框只停在能出的牌上。",  // lang-key: "方向键移动方框，回车或空格打出框中的牌或翻牌。按住Shift时，方框只停在能出的牌上。"
+    "Tab和Shift+Tab在按钮之间移动，回车按下按钮。H提示，U撤销，D翻牌，Ctrl+N新游戏，F1规则。",  // lang-key: "Tab和Shift+Tab在按钮之间移动，回车按下按钮。H提示，U撤销，D翻牌，Ctrl+N新游戏，F1规则。"
 };
 constexpr float kDotSpacing = 44.0f;
 

@@ -88,10 +88,15 @@ TEST(DesktopKeyMap, MapsTheUsualSolitaireKeys) {
     };
     const Case cases[] = {
         {Key(SDLK_z, KMOD_LCTRL), A::Undo}, {Key(SDLK_z), A::None},          {Key(SDLK_u), A::Undo},
-        {Key(SDLK_u, KMOD_LCTRL), A::None}, {Key(SDLK_h), A::Hint},          {Key(SDLK_SPACE), A::Draw},
+        {Key(SDLK_u, KMOD_LCTRL), A::None}, {Key(SDLK_h), A::Hint},          {Key(SDLK_SPACE), A::Activate},
         {Key(SDLK_d), A::Draw},             {Key(SDLK_n, KMOD_RCTRL), A::NewGame}, {Key(SDLK_n), A::None},
         {Key(SDLK_F1), A::Rules},           {Key(SDLK_q, KMOD_LCTRL), A::Quit},   {Key(SDLK_q), A::None},
+        {Key(SDLK_RETURN), A::Activate},    {Key(SDLK_KP_ENTER), A::Activate},     {Key(SDLK_RETURN, KMOD_LSHIFT), A::Activate},
+        {Key(SDLK_LEFT), A::Left},          {Key(SDLK_RIGHT, KMOD_LSHIFT), A::Right}, {Key(SDLK_UP), A::Up},
+        {Key(SDLK_DOWN), A::Down},          {Key(SDLK_LEFT, KMOD_LCTRL), A::None},
+        {Key(SDLK_TAB), A::Next},           {Key(SDLK_TAB, KMOD_RSHIFT), A::Previous}, {Key(SDLK_TAB, KMOD_LALT), A::None},
         {Key(SDLK_SPACE, KMOD_NONE, 1), A::None},  // a held key does not repeat the draw
+        {Key(SDLK_RIGHT, KMOD_NONE, 1), A::None},  // nor the focus's step
         {Key(SDLK_F11), A::None},                  // fullscreen belongs to the screen
     };
     for (const Case& c : cases)

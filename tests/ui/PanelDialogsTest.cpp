@@ -220,7 +220,8 @@ TEST_F(PanelDialogs, TheStuckGamePanelOffersOnlyTheReplayInADailyGame) {
 TEST_F(PanelDialogs, TheGuideStartsAgainAtThePageOneWithTheFirstDotLit) {
     ui->Open(T::noviceguide);
     auto* guide = ui->GetPanel<UINoviceGuide>(T::noviceguide);
-    ASSERT_EQ(guide->length, 5);
+    ASSERT_EQ(guide->length, 7) << "five pages of rules and two of the keyboard's keys";
+    for (const UINoviceGuide::GuideInfo& page : guide->infos) EXPECT_NE(page.sprite, nullptr) << page.textKey;
     guide->Next();
     guide->Next();
     EXPECT_EQ(guide->index, 2);
@@ -230,7 +231,8 @@ TEST_F(PanelDialogs, TheGuideStartsAgainAtThePageOneWithTheFirstDotLit) {
     ui->Open(T::noviceguide);
     EXPECT_EQ(guide->index, 0);
     EXPECT_EQ(guide->points[0]->GetColor(), (engine::Color{1, 1, 1, 1}));
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(guide->points[static_cast<std::size_t>(i)]->GetColor(), guide->gray) << i;
+    for (int i = 1; i < guide->length; ++i)
+        EXPECT_EQ(guide->points[static_cast<std::size_t>(i)]->GetColor(), guide->gray) << i;
     EXPECT_FALSE(guide->leftButton->Interactable());
     for (int i = 0; i < 6; ++i) guide->Next();
     EXPECT_TRUE(guide->IsLastIndex());
