@@ -1,12 +1,12 @@
 #!/bin/sh
-# Writes a strip of screenshots of each win celebration 0..23 (at a third, two thirds
+# Writes a strip of screenshots of each win celebration 0..27 (at a third, two thirds
 # and the end) in portrait and landscape into BUILD/celebration-strips/, to look at:
 #   scripts/celebration-strips.sh [BUILD] [FIRST] [LAST]
 # Runs the game headless (two at a time) on a fresh data folder per run.
 set -eu
 build=${1:-build}
 first=${2:-0}
-last=${3:-23}
+last=${3:-27}
 out=$build/celebration-strips
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

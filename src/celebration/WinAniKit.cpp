@@ -77,6 +77,16 @@ float OuterRadius(float scale) {
     return std::hypot(scale * screen.x, scale * screen.y) / 2.0f + 200.0f;
 }
 
+void SetPivotInPlace(engine::Node& node, engine::Vec2 pivot) {
+    // The rectangle lies at its origin less pivot x size, where only the size beyond
+    // the anchors' stretch shifts with the pivot.
+    engine::RectData& rect = node.Rect();
+    const engine::Vec2 shift{(pivot.x - rect.pivot.x) * rect.size.x, (pivot.y - rect.pivot.y) * rect.size.y};
+    rect.pivot = pivot;
+    const engine::Vec3 p = node.LocalPosition();
+    node.SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
+}
+
 engine::Vec3 LerpClamped(engine::Vec3 a, engine::Vec3 b, float t) {
     if (!(t > 0.0f)) return a;  // NaN too
     if (t >= 1.0f) return b;

@@ -41,6 +41,9 @@ std::vector<std::size_t> PlaceAndSort(const WinTargets& targets, const std::vect
                                       bool byX, bool ascending);
 // The radius of a circle just outside the screen, in the units `scale` turns pixels into.
 float OuterRadius(float scale);
+// Moves `node`'s pivot to `pivot` without moving it or its children on screen (its
+// position makes up the difference); for a node that is not turned or scaled.
+void SetPivotInPlace(engine::Node& node, engine::Vec2 pivot);
 // Linear interpolation with the fraction clamped to [0, 1].
 engine::Vec3 LerpClamped(engine::Vec3 a, engine::Vec3 b, float t);
 

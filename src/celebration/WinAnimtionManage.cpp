@@ -11,6 +11,7 @@
 #include "celebration/DelayPathAnimation.h"
 #include "celebration/DownToCenterAnimation.h"
 #include "celebration/FadeAnimation.h"
+#include "celebration/GalaxianState.h"
 #include "celebration/LoopPathAnimation.h"
 #include "celebration/MoveAnimation.h"
 #include "celebration/OnPlayAnimation.h"
@@ -235,9 +236,10 @@ engine::SequenceHandle WinAnimtionManage::PlayAnition(Callback complete, Callbac
     if (parts.game) parts.game->SH().ToFront();
     if (index < 0 && parts.data) index = parts.data->cardAniIndex();
     // Numbers outside the catalogue, and those not built yet, fall back to 0..8.
-    if (index < 0 || index >= kBuiltCount)
+    if (index < 0 || index >= kCatalogueSize)
         index = static_cast<int>(std::floor(RandomRange(0.0f, static_cast<float>(kLoopCount + 2) - 0.001f)));
     currentIndex = index;
+    engine::Log::Info("Win celebration " + std::to_string(index));
     BuildFigures();
     switch (index) {
         case 9: current = PlaySvgAni(Points("ButterflyPos"), *butterflyAni); break;
@@ -260,6 +262,8 @@ engine::SequenceHandle WinAnimtionManage::PlayAnition(Callback complete, Callbac
         case 23: current = CarTrain(); break;
         case 24: current = PacManAni(); break;
         case 25: current = Heartbeat(); break;
+        case 26: current = GalaxianAni(); break;
+        case 27: current = Four_RhombusAni(); break;
         default: current = _PlayAnition(index); break;
     }
     return current;
@@ -715,6 +719,114 @@ engine::SequenceHandle WinAnimtionManage::Heartbeat() {
     // They grow out of the centre.
     for (std::size_t j = 0; j < 51; ++j) aniCard[j]->SetLocalScale({0, 0, 0});
     return sequence;
+}
+
+engine::SequenceHandle WinAnimtionManage::Four_RhombusAni() {
+    const Nodes& pos = Points("Four_RhombusPos");
+    if (pos.size() < aniCard.size() || aniCard.size() < 52 || !svgAni) return Wave();
+    SetAniCardSprite(pos);
+    ShowSvg();
+    const engine::Vec2 canvas = Canvas();
+    const engine::Vec3 corner{-canvas.x / 2, canvas.y, 0};  // above the upper left corner
+    constexpr float kLeave = 3.276f;
+    ScriptedMembers m;
+    // Cards 48 to 51 are not part of the figure and stay parked.
+    for (std::size_t i = 0; i < 48; ++i) {
+        const engine::Vec3 place = pos[i]->LocalPosition();
+        m.Move(0.012f * static_cast<float>(i), aniCard[i], corner, place, 0.2f);
+        m.Move(kLeave, aniCard[i], place, corner * 1.1f, 0.4f);
+    }
+    // The container rocks about the middle of its lower edge; the turns add up to none
+    // by the time the cards leave.
+    winani::SetPivotInPlace(*svgAni, {0.5f, 0.0f});
+    const std::pair<float, float> rocks[] = {{0.776f, 20}, {1.0885f, -40}, {1.7135f, 40}, {2.3385f, -40}, {2.9635f, 20}};
+    for (const auto& [at, angle] : rocks)
+        m.Add<RoateAnimation>(at, {svgAni})
+            .Setting({0, 0, angle}, std::abs(angle) == 20 ? 0.3125f : 0.625f, kLinear, RoateAnimation::kLocalAxisAdd);
+    FireworksAni = std::move(m.composite);
+    return PlayTimed(*FireworksAni, m.delays, m.groups, [this] {
+        svgAni->SetLocalEulerAngles({});
+        winani::SetPivotInPlace(*svgAni, {0.5f, 0.5f});
+        RestoreAniCards();
+    });
+}
+
+engine::SequenceHandle WinAnimtionManage::GalaxianAni() {
+    const Nodes& pos = Points("GalaxianPos");
+    if (pos.size() < 11 || aniCard.size() < 52) return Wave();
+    // Enemies take their column's point, bullets the bullet's, the ship its two parts.
+    Nodes places(aniCard.size(), pos[10]);
+    for (std::size_t i = 0; i < 24; ++i) places[i] = pos[i % 8];
+    places[50] = pos[8];
+    places[51] = pos[9];
+    SetAniCardSprite(places);
+    ShowSvg();
+    const engine::Vec2 canvas = Canvas();
+    const float w = canvas.x, h = canvas.y, l = std::min(w, h);
+    auto state = std::make_shared<GalaxianState>();
+    galaxian = state;
+    const float p = state->playT;
+    const float shoot = 0.025f * 23.0f + 0.5f;  // when the last enemy has arrived
+    state->bulletScale = pos[10]->LocalScale();
+    state->bScale = state->bulletScale.x;
+    state->PC = {aniCard[50], aniCard[51]};
+    const engine::Vec3 ship{0, 200 - h / 2, 0};
+    for (engine::Node* part : state->PC) {
+        part->SetLocalScale({0, 0, 0});
+        part->SetLocalPosition(ship);
+    }
+    const float radius = (w + h) / 2.0f;
+    auto outer = [&](engine::Node* card) {
+        // A random point of the upper half of a circle round the screen; the card waits there.
+        const float a = 2.0f * std::numbers::pi_v<float> * RandomRange(0.0f, 0.5f);
+        const engine::Vec3 at{radius * std::cos(a), radius * std::sin(a), 0};
+        card->SetLocalPosition(at);
+        return at;
+    };
+    Nodes bullets(aniCard.begin() + 24, aniCard.begin() + 50);
+    const float top = h / 2 + 100;
+    ScriptedMembers m;
+    m.Add<OnPlayAnimation>(shoot, bullets).Setting(p + 0.6f, [state, top](const WinTargets& shots) {
+        state->Fire(shots, engine::Engine::Instance().GetTime().DeltaTime(), top);
+    });
+    m.Add<_ScaleAnimation>(0.5f, state->PC).Setting(pos[8]->LocalScale(), 0.625f, kLinear);
+    m.Move(p + shoot, state->PC, {ship, ship}, {{0, h, 0}}, 0.6f, kLinear);
+    std::vector<engine::Vec3> zigzag;
+    for (int i = 1; i <= 9; ++i) {
+        const float d = RandomRange(l / 4, l / 2) * static_cast<float>(i - 1) / 10.0f;
+        zigzag.push_back({i % 2 == 1 ? d : -d, 0, 0});
+    }
+    zigzag.push_back({});
+    m.Move(shoot, state->PC, {ship, ship}, zigzag, p, kLinear);
+    const float sway = l / 2 - 250;
+    for (std::size_t j = 0; j < 3; ++j) {
+        Nodes row;
+        std::vector<engine::Vec3> formation;
+        for (std::size_t k = 0; k < 8; ++k) {
+            engine::Node* enemy = aniCard[8 * j + k];
+            const engine::Vec3 column = pos[k]->LocalPosition();
+            const engine::Vec3 at{column.x, column.y + h / 2 - 100.0f * static_cast<float>(j) - 180.0f, column.z};
+            const float start = static_cast<float>(k + 8 * j) * 0.025f;
+            m.Move(start, enemy, outer(enemy), at, 0.5f);
+            m.Add<_ScaleAnimation>(start, {enemy}).Setting(pos[k]->LocalScale(), 0.5f, kLinear);
+            state->ETs.push_back({enemy, pos[k]->LocalScale().x});
+            row.push_back(enemy);
+            formation.push_back(at);
+        }
+        m.Move(shoot, row, formation, {{sway, 0, 0}, {-sway, 0, 0}, {sway, 0, 0}, {0, 0, 0}}, p, kLinear);
+        const float exit = (j % 2 == 0 ? 1.0f : -1.0f) * (w / 2 + 250);
+        m.Move(p + shoot, row, formation, {{exit, 0, 0}}, 0.6f, kLinear);
+    }
+    for (std::size_t b = 0; b < bullets.size(); ++b) {
+        const float start = 0.025f * static_cast<float>(b);
+        m.Move(start, bullets[b], outer(bullets[b]), ship, 0.5f);
+        m.Add<_ScaleAnimation>(start, {bullets[b]}).Setting({0, 0, 0}, 0.5f, winani::kInBack);
+    }
+    FireworksAni = std::move(m.composite);
+    return PlayTimed(*FireworksAni, m.delays, m.groups, [this] {
+        galaxian.reset();
+        RestoreAniCards();
+    });
 }
 
 }  // namespace tripeaks

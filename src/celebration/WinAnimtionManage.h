@@ -34,6 +34,7 @@ namespace tripeaks {
 
 class AdaptiveController;
 class CompositeAnimation;
+class GalaxianState;
 class DataManager;
 class Game;
 class ICardPictures;
@@ -58,7 +59,6 @@ public:
 
     static constexpr int kLoopCount = 7;           // the loop outlines, L
     static constexpr int kCatalogueSize = 28;      // celebrations 0..27
-    static constexpr int kBuiltCount = 26;         // 0..25 exist; 26, 27 fall back
     static constexpr float kEndDelay = 0.2f;       // from the end to onComplete
     static constexpr float kUnloadAfter = 10.0f;   // seconds until the bundle is unloaded
     static constexpr int kCards = 52;
@@ -75,7 +75,7 @@ public:
     ~WinAnimtionManage() override;
 
     // Plays celebration `index` (-1: the next of the play order, advancing it; outside
-    // 0..27, and 24..27 until they exist: a random one of 0..8). `onPlay` runs every
+    // 0..27: a random one of 0..8). `onPlay` runs every
     // frame while it plays; `onComplete` once, 0.2 s after it has ended and cleaned up
     // (also when completed early). A celebration still playing is completed first.
     engine::SequenceHandle PlayAnition(Callback onComplete, Callback onPlay, int index);
@@ -130,6 +130,8 @@ private:
     // The scripted ones, card by card with explicit start times (in FireworksAni).
     engine::SequenceHandle PacManAni();
     engine::SequenceHandle Heartbeat();
+    engine::SequenceHandle GalaxianAni();
+    engine::SequenceHandle Four_RhombusAni();
     // Shows the animation container and hides the real cards.
     void ShowSvg();
     void HideRealCards();
@@ -159,6 +161,9 @@ private:
     std::vector<std::string> loopPaths;
     // Colours of the real cards' images before a fade, put back at the end.
     std::vector<std::pair<engine::Image*, engine::Color>> savedColors;
+
+    // The shooter's firing state while it plays (a new one each play).
+    std::shared_ptr<GalaxianState> galaxian;
 
     engine::SequenceHandle current;
     Callback onComplete;

@@ -19,6 +19,7 @@
 #include "celebration/ShowPathAnimation.h"
 #include "celebration/SnowflakeAniamtion.h"
 #include "celebration/WinAniKit.h"
+#include "engine/ui/RectLayout.h"
 
 using engine::Vec3;
 using namespace tripeaks;
@@ -283,6 +284,41 @@ TEST_F(WinAnimationKindsTest, MoveStoresItsPathAsOffsetsFromTheFirstPoint) {
     fromTargets.Play(card);
     Advance(1.02f);
     ExpectAt(card[0], {100, 50, 0});
+}
+
+TEST_F(WinAnimationKindsTest, APivotMovedInPlaceLeavesTheNodeAndItsChildrenWhereTheyAreOnScreen) {
+    struct Case {
+        const char* name;
+        engine::Vec2 anchorMin, anchorMax, size;
+    };
+    for (const Case& c : {Case{"sized", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}},
+                          Case{"stretched", {0, 0}, {1, 1}, {0, 0}},
+                          Case{"stretched and grown", {0, 0}, {1, 1}, {40, -60}}}) {
+        SCOPED_TRACE(c.name);
+        engine::Node* box = Root().AddChild("box");
+        box->Rect().anchorMin = c.anchorMin;
+        box->Rect().anchorMax = c.anchorMax;
+        box->SetSize(c.size);
+        box->SetLocalPosition({15, -25, 0});
+        engine::Node* child = box->AddChild("child");
+        child->SetSize({50, 70});
+        child->SetLocalPosition({10, 20, 0});
+        auto bounds = [](const engine::Node* n) { return engine::RectLayout::ScreenBounds(*n); };
+        const engine::Rect boxBefore = bounds(box), childBefore = bounds(child);
+        for (engine::Vec2 pivot : {engine::Vec2{0.5f, 0.0f}, engine::Vec2{0.2f, 0.9f}, engine::Vec2{0.5f, 0.5f}}) {
+            winani::SetPivotInPlace(*box, pivot);
+            EXPECT_EQ(box->Rect().pivot, pivot);
+            for (auto [before, after] : {std::pair{boxBefore, bounds(box)}, std::pair{childBefore, bounds(child)}}) {
+                EXPECT_NEAR(after.x, before.x, 1e-3f);
+                EXPECT_NEAR(after.y, before.y, 1e-3f);
+                EXPECT_NEAR(after.width, before.width, 1e-3f);
+                EXPECT_NEAR(after.height, before.height, 1e-3f);
+            }
+        }
+        // Back at the centre, it is where it started.
+        EXPECT_NEAR((box->LocalPosition() - Vec3{15, -25, 0}).Length(), 0.0f, 1e-4f);
+        box->Destroy();
+    }
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ struct CelebrationRun {
 // rectangle 6 + aniTime/4; figures 0.601 + 1.751 (drift) or 2 (wave) + 0.701; drawings
 // 1.3 + 1.3 + 0.3 + 0.5; ball 3.001 + 3 x 0.3; circle 2 + 1.201; wave 5.001; fireworks
 // 5 x [0.6, 0.8] + 1.6; car train aniTime/8 + 4; chase aniTime/5 + 0.675 + 5 x 0.85 +
-// 0.001; heartbeat 0.66 + 3.6.
+// 0.001; heartbeat 0.66 + 3.6; shooter 1.075 + 4.2 + 0.001 + 0.6; rhombuses 3.276 +
+// 0.001 + 0.4.
 const CelebrationRun kRuns[] = {
     {0, true, 2.667f, 2.667f, 52},  {1, true, 2.667f, 2.667f, 52},  {2, true, 2.667f, 2.667f, 52},
     {3, true, 2.667f, 2.667f, 52},  {4, true, 2.667f, 2.667f, 52},  {5, true, 2.667f, 2.667f, 52},
@@ -44,7 +45,8 @@ const CelebrationRun kRuns[] = {
     {15, false, 3.053f, 3.053f, 52}, {16, true, 3.4f, 3.4f, 52},    {17, true, 3.4f, 3.4f, 52},
     {18, true, 3.4f, 3.4f, 52},     {19, false, 3.901f, 3.901f, 52}, {20, false, 3.201f, 3.201f, 52},
     {21, false, 5.001f, 5.001f, 52}, {22, false, 4.6f, 5.6f, 48},   {23, false, 4.25f, 4.25f, 52},
-    {24, false, 5.326f, 5.326f, 27}, {25, false, 4.26f, 4.26f, 51},
+    {24, false, 5.326f, 5.326f, 27}, {25, false, 4.26f, 4.26f, 51}, {26, false, 5.876f, 5.876f, 52},
+    {27, false, 3.677f, 3.677f, 48},
 };
 
 TEST_F(WinAnimtionManageTest, EveryCelebrationMovesItsCardsEndsOnTimeAndLeavesTheTableWhole) {
@@ -177,7 +179,7 @@ TEST_F(WinAnimtionManageTest, TheShuffleGivesEveryCardEveryPlaceAboutEquallyOfte
     }
 }
 
-TEST_F(WinAnimtionManageTest, TheNextCelebrationFollowsThePlayOrderAndUnbuiltOnesFallBackToTheFirstNine) {
+TEST_F(WinAnimtionManageTest, TheNextCelebrationFollowsThePlayOrderAndNumbersOutsideItFallBackToTheFirstNine) {
     WinAnimtionManage& manager = Manager();
     engine.Prefs().SetInt("CARDANIINDEX", 2);
     manager.PlayAnition({}, {}, -1);
@@ -185,12 +187,14 @@ TEST_F(WinAnimtionManageTest, TheNextCelebrationFollowsThePlayOrderAndUnbuiltOne
     EXPECT_EQ(engine.Prefs().GetInt("CARDANIINDEX", -1), 3);
     manager.Complete();
     engine.Prefs().SetInt("CARDANIINDEX", 37);
-    manager.PlayAnition({}, {}, -1);  // entry 37 is 27, not built yet
-    EXPECT_GE(manager.CurrentIndex(), 0);
-    EXPECT_LE(manager.CurrentIndex(), 8);
+    manager.PlayAnition({}, {}, -1);
+    EXPECT_EQ(manager.CurrentIndex(), 27);  // the last entry; the order starts again
     EXPECT_EQ(engine.Prefs().GetInt("CARDANIINDEX", -1), 0);
     manager.Complete();
-    for (int index : {26, 28, 100}) {
+    manager.PlayAnition({}, {}, -1);
+    EXPECT_EQ(manager.CurrentIndex(), 24);
+    manager.Complete();
+    for (int index : {28, 100}) {
         manager.PlayAnition({}, {}, index);
         EXPECT_GE(manager.CurrentIndex(), 0) << index;
         EXPECT_LE(manager.CurrentIndex(), 8) << index;

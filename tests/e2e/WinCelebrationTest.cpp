@@ -1,13 +1,15 @@
 // The win moment in the running game: the celebration, then the "You won!" entrance,
 // then the results. A tap or a layout change during the celebration skips to its end
 // and the results follow at once; with the win-animation setting off the entrance
-// comes straight after the win.
+// comes straight after the win. A fresh player's first wins play the play order's
+// first celebrations, and the order moves on in the frame of the win itself.
 
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
 #include "TempDir.h"
 #include "celebration/WinAnimtionManage.h"
+#include "engine/prefs/PrefStore.h"
 #include "flow/GameWinState.h"
 #include "ui/UIWinAni.h"
 
@@ -65,6 +67,40 @@ TEST(WinCelebration, WithTheSettingOffTheEntranceComesStraightAfterTheWin) {
     EXPECT_EQ(run.Panels(), std::vector<std::string>{"win"});
     EXPECT_LE(frames, static_cast<int>((GameWinState::kCelebrationDelay + UIWinAni::Duration + 0.5f) * 60));
     EXPECT_EQ(WinAnimtionManage::Instance(), nullptr) << "no celebration was made";
+}
+
+TEST(WinCelebration, AFreshPlayersFirstTwoWinsPlayTheChaseThenTheShooterAndTheOrderMovesOnWithTheWin) {
+    testsupport::TempDir dir;
+    const int expected[] = {24, 26};
+    for (int win = 0; win < 2; ++win) {
+        SCOPED_TRACE("win " + std::to_string(win + 1));
+        GameRun run(dir.Path(), 7, true);
+        ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
+        // The frame of the win has stored the next position already, before the
+        // celebration starts 1.2 s later.
+        EXPECT_EQ(run.Data().RealWinCount(), win + 1);
+        EXPECT_EQ(run.app.GetEngine().Prefs().GetInt("CARDANIINDEX", -1), win + 1);
+        EXPECT_FALSE(WinAnimtionManage::Instance() && WinAnimtionManage::Instance()->Playing());
+        ASSERT_TRUE(UntilCelebrating(run));
+        EXPECT_EQ(WinAnimtionManage::Instance()->CurrentIndex(), expected[win]);
+        EXPECT_EQ(run.app.GetEngine().Prefs().GetInt("CARDANIINDEX", -1), win + 1) << "the celebration takes no second step";
+        // The first run ends while its celebration plays; the restart deals a new game.
+    }
+}
+
+TEST(WinCelebration, AQuitBetweenTheWinAndItsCelebrationNeitherReplaysNorSkipsOne) {
+    testsupport::TempDir dir;
+    {
+        GameRun run(dir.Path(), 7, true);
+        ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
+        run.Frames(10);  // within the 1.2 s before the celebration
+        EXPECT_EQ(run.app.GetEngine().Prefs().GetInt("CARDANIINDEX", -1), 1);
+    }
+    GameRun run(dir.Path(), 7, true);
+    ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
+    ASSERT_TRUE(UntilCelebrating(run));
+    EXPECT_EQ(WinAnimtionManage::Instance()->CurrentIndex(), 26);
+    EXPECT_EQ(run.app.GetEngine().Prefs().GetInt("CARDANIINDEX", -1), 2);
 }
 
 }  // namespace

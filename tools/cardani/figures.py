@@ -338,9 +338,11 @@ def later_figures():
         corners = [(cx, cy + 190), (cx + 130, cy), (cx, cy - 190), (cx - 130, cy)]
         rhombus += places([(corners, True)], 12, 0.3)
     rhombus += [{"p": (0, 0), "r": 0.0, "s": 0.3}] * 4
-    galaxian = [{"p": (-350 + 100 * k, 0), "r": 0.0, "s": 0.28} for k in range(8)]
-    galaxian += [{"p": (0, 0), "r": 0.0, "s": 0.4, "pivot": (0.5, 0.2)},
-                 {"p": (0, 0), "r": 180.0, "s": 0.4, "pivot": (0.5, 0.8)},
+    # eight columns narrow enough to sway by half the short side less 250 and stay on
+    # screen; the ship: an upright hull over a card laid across as its wings; the bullet
+    galaxian = [{"p": (-224 + 64 * k, 0), "r": 0.0, "s": 0.28} for k in range(8)]
+    galaxian += [{"p": (0, 0), "r": 0.0, "s": 0.4, "pivot": (0.5, 0.3)},
+                 {"p": (0, 0), "r": 90.0, "s": 0.4, "pivot": (0.5, 0.5)},
                  {"p": (0, 0), "r": 0.0, "s": 0.12}]
     # the jaws at their full card size: the chase sets them to scale 1 at every row
     pacman = [{"p": (0, 0), "r": -130.0, "s": 1.0}, {"p": (0, 0), "r": -50.0, "s": 1.0},
