@@ -2,6 +2,7 @@
 # Writes a strip of screenshots of each win celebration 0..27 (at a third, two thirds
 # and the end) in portrait and landscape into BUILD/celebration-strips/, to look at:
 #   scripts/celebration-strips.sh [BUILD] [FIRST] [LAST]
+# FIRST "spider" writes the walking-cards figure's strips (celebration-spider-*.png).
 # Runs the game headless (two at a time) on a fresh data folder per run.
 set -eu
 build=${1:-build}
@@ -28,7 +29,8 @@ screenshot $dir/3.png
 SCRIPT
     if "$build/tripeaks" --headless --size "$size" --seed 7 --data-dir "$dir/data" --script "$dir/script" \
         > "$dir/log" 2>&1; then
-        "$build/tools/stripjoin/stripjoin" "$out/celebration-$(printf %02d "$n")-$name.png" \
+        case $n in spider) label=spider ;; *) label=$(printf %02d "$n") ;; esac
+        "$build/tools/stripjoin/stripjoin" "$out/celebration-$label-$name.png" \
             "$dir/1.png" "$dir/2.png" "$dir/3.png"
     else
         echo "celebration $n ($name) failed; see its log:" >&2
@@ -37,8 +39,16 @@ SCRIPT
     fi
 }
 
-n=$first
 status=0
+if [ "$first" = spider ]; then
+    shoot spider portrait 1080x1920 & portrait=$!
+    shoot spider landscape 1920x1080 & landscape=$!
+    wait "$portrait" || status=1
+    wait "$landscape" || status=1
+    echo "strips in $out"
+    exit $status
+fi
+n=$first
 while [ "$n" -le "$last" ]; do
     shoot "$n" portrait 1080x1920 & portrait=$!
     shoot "$n" landscape 1920x1080 & landscape=$!

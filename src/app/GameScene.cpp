@@ -48,6 +48,8 @@
 #include "flow/ReminderNotice.h"
 #include "flow/GameState.h"
 #include "flow/WinCelebration.h"
+#include "celebration/SpiderCardAni.h"
+#include "celebration/SpiderWalk.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "flow/UIFlowBridge.h"
@@ -350,6 +352,7 @@ GameScene::~GameScene() {
     if (!engine::Engine::HasInstance()) return;
     engine::Engine::Instance().RemoveHook(resourcesHook);
     if (celebrationHook >= 0) engine::Engine::Instance().RemoveHook(celebrationHook);
+    spiderRun.Kill();  // its end call points at the figure
     // Components that point at the parts owned here go with the scene tree now.
     if (sceneRoot) {
         sceneRoot->Destroy();
@@ -378,20 +381,30 @@ engine::Node* GameScene::MakeSplash() {
     return splash;
 }
 
+std::optional<int> GameScene::ParseCelebration(std::string_view text) {
+    if (text == "spider") return kSpiderWalk;
+    int number = -1;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (status != std::errc{} || end != text.data() + text.size() || number < 0 ||
+        number >= WinAnimtionManage::kCatalogueSize)
+        return std::nullopt;
+    return number;
+}
+
 std::optional<int> GameScene::CelebrationOption(const engine::LaunchOptions& options, std::string* error) {
     const std::optional<std::string> text = options.Extra("--celebration");
     if (!text) return std::nullopt;
-    int number = -1;
-    const auto [end, status] = std::from_chars(text->data(), text->data() + text->size(), number);
-    if (status != std::errc{} || end != text->data() + text->size() || number < 0 ||
-        number >= WinAnimtionManage::kCatalogueSize) {
-        if (error) *error = "--celebration expects a celebration number from 0 to 27, not \"" + *text + "\"";
-        return std::nullopt;
-    }
+    std::optional<int> number = ParseCelebration(*text);
+    if (!number && error)
+        *error = "--celebration expects a celebration number from 0 to 27 or spider, not \"" + *text + "\"";
     return number;
 }
 
 void GameScene::PlayCelebration(int index) {
+    if (index == kSpiderWalk) {
+        PlaySpiderWalk();
+        return;
+    }
     engine::Log::Info("Celebration " + std::to_string(index) + " starts");
     // As after a win: the table stops (no clock, no idle hint over the celebration).
     if (game) game->SetPlaying(false);
@@ -399,13 +412,38 @@ void GameScene::PlayCelebration(int index) {
                              index);
 }
 
+void GameScene::PlaySpiderWalk() {
+    if (!spider) {
+        spider = SpiderCardAni::Create(*library, *ui->LayerWinAni);
+        if (!spider) return;  // the line is written
+        if (!spider->Init()) {
+            spider->GetNode().Destroy();
+            spider = nullptr;
+            return;
+        }
+    }
+    engine::Log::Info("Walking cards start");
+    if (game) game->SetPlaying(false);
+    spiderRun.Kill();
+    spider->GetNode().SetAsLastSibling();
+    spider->Show(game->AllCards(), *resources, data.SettingCardFront());
+    // From below the screen to above it, at 350 canvas units a second.
+    const float h = ui->Height();
+    const engine::Vec3 from{0, -h / 2 - 450, 0}, to{0, h / 2 + 450, 0};
+    const float seconds = (to.y - from.y) / 350.0f;
+    SpiderCardAni* figure = spider;
+    spiderRun = SpiderWalk::Walk(*figure, from, to, seconds, 0.6f);
+    spiderRun.OnComplete([figure] {
+        figure->Hide();
+        engine::Log::Info("Walking cards ended");
+    });
+}
+
 void GameScene::RegisterCommands(engine::ScriptDriver& script) {
     script.Register("celebration", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {
-        int index = -1;
-        if (a.size() != 1 || std::from_chars(a[0].data(), a[0].data() + a[0].size(), index).ec != std::errc{} ||
-            index < 0 || index >= WinAnimtionManage::kCatalogueSize)
-            return "expected a celebration number from 0 to 27";
-        PlayCelebration(index);
+        const std::optional<int> index = a.size() == 1 ? ParseCelebration(a[0]) : std::nullopt;
+        if (!index) return "expected a celebration number from 0 to 27, or spider";
+        PlayCelebration(*index);
         return {};
     });
     script.Register("celebration-wait", [this](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
@@ -414,8 +452,13 @@ void GameScene::RegisterCommands(engine::ScriptDriver& script) {
             !(fraction >= 0 && fraction <= 1))
             return "expected a fraction from 0 to 1";
         const WinAnimtionManage* manager = celebration->Manager();
-        if (!manager || !manager->Playing()) return {};
-        const engine::SequenceHandle running = manager->Current();
+        engine::SequenceHandle running;
+        if (manager && manager->Playing())
+            running = manager->Current();
+        else if (spiderRun.IsValid() && !spiderRun.IsComplete())
+            running = spiderRun;
+        else
+            return {};
         const float left = fraction * running.Duration(true) - running.Elapsed();
         d.WaitFrames(static_cast<int>(std::ceil(left * 60.0f)));
         return {};

@@ -14,13 +14,17 @@
 // "shift+right") and `window EVENT` (minimise, restore,
 // focus-lost, focus-gained, close), `celebration-wait FRACTION` (waits until that
 // fraction of the playing celebration has passed; 1 waits for its end) and
-// `celebration N` (plays celebration N now). With
-// `--celebration N` celebration N plays on the first laid-out table.
+// `celebration N` (plays celebration N now; `celebration spider` walks the walking-cards
+// figure across the table). With `--celebration N` (or `spider`) that plays on the
+// first laid-out table.
 
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+
+#include "engine/tween/SequenceHandle.h"
 
 namespace engine {
 class Application;
@@ -54,6 +58,7 @@ class MyAnalytics;
 class TableFocus;
 class UIBackgroud;
 class UIFlowBridge;
+class SpiderCardAni;
 class UIKeyFocus;
 class UIManager;
 class WinCelebration;
@@ -67,10 +72,12 @@ public:
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
-    // The number given with --celebration; nothing when absent or not 0..27 (then
-    // `error`, when given, says why).
+    // The walking-cards figure, in place of a celebration number.
+    static constexpr int kSpiderWalk = -2;
+    // The number given with --celebration (kSpiderWalk for "spider"); nothing when
+    // absent or neither 0..27 nor "spider" (then `error`, when given, says why).
     static std::optional<int> CelebrationOption(const engine::LaunchOptions& options, std::string* error = nullptr);
-    // Plays celebration `index` now and logs its start and end.
+    // Plays celebration `index` (or the walking figure) now and logs its start and end.
     void PlayCelebration(int index);
 
     // Adds the scene's script commands to `script`.
@@ -95,6 +102,10 @@ private:
     std::shared_ptr<engine::Sprite> BackgroundPicture();
     // The start-up cover: the table's background alone, over everything.
     engine::Node* MakeSplash();
+    // The walking-cards figure wearing the table's faces walks up across the table.
+    void PlaySpiderWalk();
+    // A celebration number or "spider" as text; nothing when it is neither.
+    static std::optional<int> ParseCelebration(std::string_view text);
 
     engine::Application& app;
     DataManager& data;
@@ -128,6 +139,9 @@ private:
     int resourcesHook = 0;
     // --celebration N: the frame hook that starts it on the first laid-out table.
     int celebrationHook = -1;
+    // The walking-cards figure once made (owned by the scene tree) and its walk.
+    SpiderCardAni* spider = nullptr;
+    engine::SequenceHandle spiderRun;
 };
 
 }  // namespace tripeaks

@@ -4,34 +4,28 @@
 #include <cmath>
 #include <numbers>
 
-#include "celebration/AroundToCenterAnimation.h"
-#include "celebration/CenterToAroundAnimation.h"
-#include "celebration/CenterToUpAnimation.h"
+#include "celebration/CardAniBundle.h"
 #include "celebration/CompositeAnimation.h"
 #include "celebration/DelayPathAnimation.h"
-#include "celebration/DownToCenterAnimation.h"
 #include "celebration/FadeAnimation.h"
 #include "celebration/GalaxianState.h"
 #include "celebration/LoopPathAnimation.h"
 #include "celebration/MoveAnimation.h"
 #include "celebration/OnPlayAnimation.h"
+#include "celebration/PunchWaveAnimation.h"
+#include "celebration/RadialAnimation.h"
 #include "celebration/RandomMoveAnimation.h"
 #include "celebration/RoateAnimation.h"
 #include "celebration/ScriptedMembers.h"
-#include "celebration/RotateXAnimation.h"
-#include "celebration/RotateYAnimation.h"
 #include "celebration/ScaleAnimation.h"
 #include "celebration/ShowPathAnimation.h"
 #include "celebration/_ScaleAnimation.h"
 #include "celebration/SnowflakeAniamtion.h"
+#include "celebration/VerticalFlightAnimation.h"
 #include "celebration/WinAniKit.h"
 #include "data/DataManager.h"
-#include "engine/content/Bundle.h"
-#include "engine/content/BundleLibrary.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ComponentSettings.h"
-#include "engine/content/EngineComponents.h"
-#include "engine/content/TemplateInstantiator.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -54,7 +48,6 @@ using winani::kInSine;
 using winani::kLinear;
 using Nodes = std::vector<engine::Node*>;
 
-constexpr const char* kBundle = "cardani";
 constexpr const char* kTemplate = "CardAni";
 // Where an animation card waits until its animation places it.
 constexpr engine::Vec3 kFarAway{1000000.0f, 1000000.0f, 1000000.0f};
@@ -82,22 +75,7 @@ WinAnimtionManage* WinAnimtionManage::Create(const Parts& parts) {
         engine::Log::Error("Win animation: the scene gave no bundle library, win-animation layer or game");
         return nullptr;
     }
-    engine::Bundle* bundle = parts.library->Load(kBundle);
-    if (!bundle) return nullptr;  // the library wrote the line
-    std::shared_ptr<const engine::Template> source = bundle->LoadTemplate(kTemplate);
-    engine::BundleLibrary* library = parts.library;
-    // What was made from the bundle stays when it is unloaded.
-    if (DelayManager::HasInstance())
-        DelayManager::Instance().DelayCallBack(kUnloadAfter, [library] { library->Unload(kBundle); },
-                                               *parts.layer);
-    if (!source) return nullptr;
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    RegisterComponents(registry);
-    engine::TemplateInstantiator instantiator(registry, [library](std::string_view ref, std::string& error) {
-        return library->TrySpriteByRef(ref, error);
-    });
-    engine::Node* copy = instantiator.Instantiate(*source, *parts.layer);
+    engine::Node* copy = CardAniBundle::Instantiate(*parts.library, kTemplate, *parts.layer);
     if (!copy) return nullptr;
     WinAnimtionManage* manager = copy->GetComponent<WinAnimtionManage>();
     engine::Node* cards = copy->FindChild("svgAni");

@@ -60,7 +60,6 @@ public:
     static constexpr int kLoopCount = 7;           // the loop outlines, L
     static constexpr int kCatalogueSize = 28;      // celebrations 0..27
     static constexpr float kEndDelay = 0.2f;       // from the end to onComplete
-    static constexpr float kUnloadAfter = 10.0f;   // seconds until the bundle is unloaded
     static constexpr int kCards = 52;
 
     // The manager once made; null before and after.

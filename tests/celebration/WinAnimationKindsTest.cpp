@@ -7,17 +7,16 @@
 #include <cmath>
 
 #include "WinAnimationTestSupport.h"
-#include "celebration/AroundToCenterAnimation.h"
-#include "celebration/CenterToAroundAnimation.h"
 #include "celebration/DelayPathAnimation.h"
-#include "celebration/DownToCenterAnimation.h"
 #include "celebration/FadeAnimation.h"
 #include "celebration/LoopPathAnimation.h"
 #include "celebration/MoveAnimation.h"
-#include "celebration/RotateYAnimation.h"
+#include "celebration/PunchWaveAnimation.h"
+#include "celebration/RadialAnimation.h"
 #include "celebration/ScaleAnimation.h"
 #include "celebration/ShowPathAnimation.h"
 #include "celebration/SnowflakeAniamtion.h"
+#include "celebration/VerticalFlightAnimation.h"
 #include "celebration/WinAniKit.h"
 #include "engine/ui/RectLayout.h"
 

@@ -6,7 +6,9 @@ The figures are drawn here as SVG path data or as formulas, in the interface can
 units (origin at the screen centre, y up), and sampled into card places: a card sits
 every so often along a stroke, turned along it, so 52 cards draw the figure's lines.
 
-    figures.py OUT.json [--preview OUT.svg]
+    figures.py OUT.json [--spider SPIDER.json] [--preview OUT.svg]
+
+With --spider it also writes the template "SpiderCardAni", the walking-cards figure.
 """
 
 import json
@@ -350,6 +352,37 @@ def later_figures():
     return {"PacManPos": pacman, "HeartbeatPos": heart, "GalaxianPos": galaxian, "Four_RhombusPos": rhombus}
 
 
+def spider():
+    """The walking-cards figure, facing up: a body of 14 cards (a front and a rear oval
+    of six round one each) and the sixteen leg paths, one per leg and pose. A leg runs
+    from the body out to its knee, shared by both poses, then on to its tip: forwards
+    in pose 0, backwards in pose 1, with the same lengths, so that a leg drawn in to
+    the knee can change pose without a jump."""
+    body = []
+    for (cx, cy, rx, ry, s) in [(0, 60, 42, 52, 0.26), (0, -95, 58, 78, 0.3)]:
+        body.append({"p": (cx, cy), "r": 0.0, "s": s})
+        for k in range(6):
+            a = math.pi / 2 - 2 * math.pi * k / 6
+            x, y = cx + rx * math.cos(a), cy + ry * math.sin(a)
+            tangent = math.degrees(math.atan2(ry * math.cos(a), -rx * math.sin(a)))
+            body.append({"p": (x, y), "r": tangent - 90.0, "s": s})
+    paths = {}
+    knee, reach = 160.0, 180.0
+    for pair, (y0, out) in enumerate([(100, 58), (78, 24), (52, -14), (26, -48)]):
+        for pose, turn in enumerate([18.0, -30.0]):
+            a, b = math.radians(out), math.radians(out + turn)
+            p0 = (40.0, float(y0))
+            p1 = (p0[0] + knee * math.cos(a), p0[1] + knee * math.sin(a))
+            p2 = (p1[0] + reach * math.cos(b), p1[1] + reach * math.sin(b))
+            right = [p0, p1, p2]
+            paths["PathR%d_%d" % (pair, pose)] = points(right)
+            paths["PathL%d_%d" % (pair, pose)] = points([(-x, y) for x, y in right])
+    return body, paths
+
+
+SPIDER_LEG_SCALE = 0.2
+
+
 FIGURES = {
     "ButterflyPos": butterfly,
     "EiffelTowerPos": lambda: eiffel(1300),
@@ -396,6 +429,26 @@ def template(sets):
                                                  "children": figures}])}
 
 
+def spider_template():
+    body, paths = spider()
+    cards = [{"name": str(i), "size": [CARD_W, CARD_H], "components": [{"type": "Image", "raycast": False}]}
+             for i in range(102)]
+    for i, place in enumerate(body):
+        cards[i].update(node_of(i, place))
+        cards[i]["size"] = [CARD_W, CARD_H]
+    for card in cards[len(body):]:
+        card["scale"] = [SPIDER_LEG_SCALE, SPIDER_LEG_SCALE]
+    sets = [{"name": name, "size": [0, 0], "active": False, "children": [node_of(i, p) for i, p in enumerate(pts)]}
+            for name, pts in sorted(paths.items())]
+    stretch = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+    return {"format": 1, "root": dict(name="SpiderCardAni", **stretch,
+                                      components=[{"type": "SpiderCardAni",
+                                                   "growthRate": [[0, 0], [0.5, 0.55], [1, 1]]}],
+                                      children=[{"name": "spdier", "size": [0, 0],
+                                                 "children": [{"name": "Cards", "size": [0, 0], "children": cards}]
+                                                 + sets}])}
+
+
 def preview(sets, path):
     """Every 52-place figure as card outlines, side by side, to look at."""
     names = list(FIGURES)
@@ -425,8 +478,13 @@ def main(argv):
     with open(argv[1], "w", encoding="utf-8") as out:
         json.dump(template(sets), out, separators=(",", ":"))
         out.write("\n")
-    if len(argv) >= 4 and argv[2] == "--preview":
-        preview(sets, argv[3])
+    options = dict(zip(argv[2::2], argv[3::2]))
+    if "--spider" in options:
+        with open(options["--spider"], "w", encoding="utf-8") as out:
+            json.dump(spider_template(), out, separators=(",", ":"))
+            out.write("\n")
+    if "--preview" in options:
+        preview(sets, options["--preview"])
     return 0
 
 

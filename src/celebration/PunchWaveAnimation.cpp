@@ -1,4 +1,4 @@
-#include "celebration/RotateYAnimation.h"
+#include "celebration/PunchWaveAnimation.h"
 
 #include <algorithm>
 
@@ -8,28 +8,35 @@
 
 namespace tripeaks {
 
-RotateYAnimation& RotateYAnimation::Setting(const WinTargets& p, float t, float m, int e, bool dir) {
+template <PunchAxis Axis>
+PunchWaveAnimation<Axis>& PunchWaveAnimation<Axis>::Setting(const WinTargets& p, float t, float m, int e, bool dir) {
     return Setting(winani::Positions(p), t, m, e, dir);
 }
 
-RotateYAnimation& RotateYAnimation::Setting(std::vector<engine::Vec3> p, float t, float m, int e, bool dir) {
+template <PunchAxis Axis>
+PunchWaveAnimation<Axis>& PunchWaveAnimation<Axis>::Setting(std::vector<engine::Vec3> p, float t, float m, int e,
+                                                            bool dir) {
     pos = std::move(p);
     time = t;
     delayMultipleOfOneTime = m;
     ease = e;
-    left2right = dir;
+    forward = dir;
     return *this;
 }
 
-engine::SequenceHandle RotateYAnimation::SetUp(const WinTargets& targets) {
+template <PunchAxis Axis>
+engine::SequenceHandle PunchWaveAnimation<Axis>::SetUp(const WinTargets& targets) {
     engine::SequenceHandle sequence = engine::Tween::Sequence();
     const std::size_t n = std::min(targets.size(), pos.size());
     if (n == 0) return sequence;
-    const std::vector<std::size_t> order = winani::PlaceAndSort(targets, pos, n, true, left2right);
+    // Left to right is ascending x; top to bottom is descending y. The first wave turns
+    // positively when the order is ascending.
+    const bool ascending = Axis == PunchAxis::Y ? forward : !forward;
+    const std::vector<std::size_t> order = winani::PlaceAndSort(targets, pos, n, Axis == PunchAxis::Y, ascending);
     const float m = delayMultipleOfOneTime;
     const float d = time / (m * static_cast<float>(n - 1) + 1.0f) / 2.0f;
-    const float s = left2right ? 1.0f : -1.0f;
-    const engine::Vec3 punch{0.0f, 180.0f, 0.0f};
+    const float s = ascending ? 1.0f : -1.0f;
+    const engine::Vec3 punch = Axis == PunchAxis::Y ? engine::Vec3{0.0f, 180.0f, 0.0f} : engine::Vec3{180.0f, 0.0f, 0.0f};
     for (std::size_t j = 0; j < n; ++j)
         sequence.Insert(m * d * static_cast<float>(j),
                         engine::Tween::PunchRotation(*targets[order[j]], punch * s, d, 1, 1).SetEase(ease));
@@ -39,5 +46,8 @@ engine::SequenceHandle RotateYAnimation::SetUp(const WinTargets& targets) {
                         engine::Tween::PunchRotation(*targets[order[n - 1 - k]], punch * -s, d, 1, 1).SetEase(ease));
     return sequence;
 }
+
+template class PunchWaveAnimation<PunchAxis::X>;
+template class PunchWaveAnimation<PunchAxis::Y>;
 
 }  // namespace tripeaks
