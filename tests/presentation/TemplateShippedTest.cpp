@@ -45,6 +45,9 @@ std::vector<Needed> NamesTheCodeAsksFor() {
         {"cardani", "CardAni", "Figures/BallMovePos/12", ""},
         {"cardani", "CardAni", "Figures/FireworksPos/7", ""},
         {"cardani", "CardAni", "Figures/CarPath", ""},
+        {"cardani", "SpiderCardAni", "spdier/Cards/101", ""},
+        {"cardani", "SpiderCardAni", "spdier/PathL0_0", ""},
+        {"cardani", "SpiderCardAni", "spdier/PathR3_1", ""},
     };
     for (const char* name : {"sound", "lockOrientation", "winAni", "autoHint", "leftHand", "autoHideMenu"})
         names.push_back({"settings", "settings", "Window/Scroll/rectPor/Switches/" + std::string(name), "Toggle"});
@@ -83,10 +86,14 @@ protected:
         engine::RegisterEngineComponents(registry);
         tripeaks::RegisterAdaptiveComponents(registry);
         tripeaks::LanguageText::RegisterComponents(registry);
-        // The win animation manager's type lives a layer higher; its one setting is
-        // read as its own factory reads it (tests/celebration make real copies).
+        // The celebrations' types (the win animation manager, the walking-cards figure)
+        // live a layer higher; their settings are read as their own factories read them
+        // (tests/celebration make real copies).
         registry.Register("WinAnimtionManage", [](engine::Node&, engine::ComponentSettings& s, engine::TemplateBuild&) {
             s.Float("aniTime", 2.0f);
+        });
+        registry.Register("SpiderCardAni", [](engine::Node&, engine::ComponentSettings& s, engine::TemplateBuild&) {
+            s.Raw("growthRate");
         });
     }
 };
