@@ -26,6 +26,8 @@ void UIDayItem::Awake() {
         engine::Log::Error("Daily screen: the day cell " + node.Name() + " lacks its controls");
         return;
     }
+    // A day without a game shows its own half-faded look (the cell's group).
+    toggle->SetDimsWhenOff(false);
     toggle->OnValueChanged().AddListener([this](bool on) { OnToggleValueChanged(on); });
 }
 

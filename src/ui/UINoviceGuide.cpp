@@ -25,11 +25,9 @@ constexpr const char* kPageKeys[] = {
 };
 constexpr float kDotSpacing = 44.0f;
 
-// A paging button that leads nowhere is dimmed as well as disabled.
+// A paging button that leads nowhere is switched off (and so drawn dimmed).
 void Enable(engine::Button* button, bool on) {
-    if (!button) return;
-    button->SetInteractable(on);
-    if (auto* image = button->GetNode().GetComponent<engine::Image>()) image->SetAlpha(on ? 1.0f : 0.45f);
+    if (button) button->SetInteractable(on);
 }
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ViewGroup.h"
@@ -129,6 +130,36 @@ TEST_F(UIDailyPanelTest, MonthButtonsStopAtTheOfferedMonths) {
     EXPECT_TRUE(panel->rightButton->Interactable());
     EXPECT_EQ(panel->monthText->GetText(), "Feb");
     EXPECT_EQ(panel->yearText->GetText(), "2020");
+}
+
+// How a control shows: the groups' opacity above it times the dimming of a control
+// switched off (as the drawer multiplies them).
+float Shown(const engine::Node& node) {
+    float look = 1;
+    for (const engine::Node* n = &node; n; n = n->Parent())
+        for (const auto& component : n->Components())
+            if (auto* control = dynamic_cast<const engine::Selectable*>(component.get())) look *= control->LookAlpha();
+    return look * engine::ViewGroup::EffectiveAlpha(node);
+}
+
+// The month arrows at the ends of the offered months and the guide's arrows at its
+// first and last page look off (dimmed), and in full where they lead somewhere.
+TEST_F(UIDailyPanelTest, ArrowsThatLeadNowhereLookOff) {
+    panel->Show();
+    UIDailyGuide& guide = *panel->uiGuide;
+    auto dimmed = [](const engine::Button* b) {
+        return Shown(b->GetNode()) < 0.5f * engine::ViewGroup::EffectiveAlpha(b->GetNode());
+    };
+    EXPECT_FALSE(dimmed(panel->leftButton));
+    EXPECT_TRUE(dimmed(panel->rightButton)) << "this month is the last offered";
+    EXPECT_TRUE(dimmed(guide.leftButton)) << "the guide's first page";
+    EXPECT_FALSE(dimmed(guide.rightButton));
+    panel->leftButton->Press();
+    EXPECT_TRUE(dimmed(panel->leftButton)) << "the first month offered";
+    EXPECT_FALSE(dimmed(panel->rightButton));
+    while (guide.rightButton->Interactable()) guide.rightButton->Press();
+    EXPECT_TRUE(dimmed(guide.rightButton)) << "the guide's last page";
+    EXPECT_FALSE(dimmed(guide.leftButton));
 }
 
 TEST_F(UIDailyPanelTest, CrownsShowGoldForTheSameDayAndSilverForLater) {

@@ -1,8 +1,9 @@
 #pragma once
 // What a player sees of a running scene: the graphics the drawer draws, in drawing
 // order with their screen rectangles, and the frame's pixels. The walk follows the
-// drawer (active nodes, view-group alpha, nothing under alpha 0) so tests can ask
-// what shows, what covers what, and what a picture shows at a spot.
+// drawer (active nodes, view-group alpha, the dimming of controls switched off,
+// nothing under alpha 0) so tests can ask what shows, what covers what, and what a
+// picture shows at a spot.
 
 #include <SDL.h>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
 
@@ -31,11 +33,15 @@ struct DrawnGraphic {
 
 inline void CollectDrawn(const engine::Node& node, float alpha, std::vector<DrawnGraphic>& out) {
     if (!node.ActiveSelf() || node.DestroyScheduled()) return;
+    float look = 1;
     for (const auto& component : node.Components()) {
         if (!component->Enabled() || component->IsDestroyed()) continue;
         if (auto* group = dynamic_cast<const engine::ViewGroup*>(component.get()))
             alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        else if (auto* control = dynamic_cast<const engine::Selectable*>(component.get()))
+            look = std::min(look, control->LookAlpha());
     }
+    alpha *= look;
     if (alpha <= 0) return;
     for (const auto& component : node.Components()) {
         auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());

@@ -7,6 +7,7 @@
 
 #include "UiTestScene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/RectLayout.h"
@@ -221,6 +222,72 @@ TEST_F(RenderTest, SpritesOfOneSheetDrawInOneCallAndTextIsTintedFromOneRaster) {
     EXPECT_GT(redLit, 300);
     EXPECT_GT(blueLit, 300);
     EXPECT_EQ(outside, 0);
+}
+
+// A frame far into a wide sheet with other pictures around it (red, past a green
+// gutter of two extruded pixels, as the packer leaves): turned and scaled, up to
+// far larger than the screen, and mirrored, the frame draws green and never a red pixel of its
+// neighbours. (Big turned triangles far into a sheet are where the software
+// rasteriser's texture arithmetic overflows.)
+TEST_F(RenderTest, TurnedAndScaledSpritesSampleOnlyTheirOwnFrame) {
+    constexpr int kSheetWidth = 1100, kSheetHeight = 64, kFrame = 20, kAtX = 1000, kAtY = 22, kGutter = 2;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSheetWidth, kSheetHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, Rgb(s, 255, 0, 0));
+    SDL_Rect gutter{kAtX - kGutter, kAtY - kGutter, kFrame + 2 * kGutter, kFrame + 2 * kGutter};
+    SDL_FillRect(s, &gutter, Rgb(s, 0, 255, 0));
+    auto sprite = std::make_shared<engine::Sprite>(engine::Texture::FromSurface(s),
+                                                   engine::Rect{kAtX, kAtY, kFrame, kFrame});
+    display->SetBackground({0, 0, 0, 1});
+    Node* node = Root().AddChild("Rays");
+    node->SetSize({kFrame, kFrame});
+    node->AddComponent<engine::Image>(sprite);
+    for (float scale : {0.8f, 3.3f, 9.7f, 26.0f, 50.0f, 61.0f, -50.0f}) {  // the last mirrored
+        for (float angle = 0; angle < 360; angle += 7.5f) {
+            node->SetLocalScale({scale, std::fabs(scale), 1});
+            node->SetLocalEulerAngles({0, 0, angle});
+            Surface shot = Shot();
+            int red = 0, green = 0;
+            for (int y = 0; y < Height; ++y) {
+                for (int x = 0; x < Width; ++x) {
+                    const SDL_Color c = shot.At(x, y);
+                    red += c.r > 40;
+                    green += c.g > 40;
+                }
+            }
+            ASSERT_EQ(red, 0) << "scale " << scale << " angle " << angle;
+            ASSERT_GT(green, 0) << "scale " << scale << " angle " << angle;
+        }
+    }
+}
+
+// A control switched off by its own flag is drawn dimmed with everything it holds (its
+// label too), and in full again once on; a control that keeps its own off look, or one
+// that only sits under a non-interactable group (a panel while it opens), is not dimmed.
+TEST_F(RenderTest, ControlsSwitchedOffLookDimmed) {
+    display->SetBackground({0, 0, 0, 1});
+    Node* button = Box(Root(), "Button", {-100, 0}, {100, 100}, {1, 1, 1, 1});
+    Box(*button, "Label", {0, 0}, {20, 20}, {1, 0, 0, 1});
+    auto* control = button->AddComponent<engine::Button>();
+    Node* panel = Root().AddChild("Panel");
+    panel->AddComponent<engine::ViewGroup>()->SetInteractable(false);
+    Node* opening = Box(*panel, "Other", {100, 0}, {100, 100}, {1, 1, 1, 1});
+    opening->AddComponent<engine::Button>();
+    const int face = 130, label = 100, other = 300, y = 300;  // screen pixels
+    struct Case {
+        bool on;
+        bool dims;
+        int expectedFace;  // the white face's red channel: off and dimming gives 40 % of white
+    };
+    for (const Case c : {Case{true, true, 255}, Case{false, true, 102}, Case{false, false, 255}, Case{true, true, 255}}) {
+        control->SetInteractable(c.on);
+        control->SetDimsWhenOff(c.dims);
+        Surface shot = Shot();
+        EXPECT_NEAR(shot.At(face, y).g, c.expectedFace, 2) << c.on << c.dims;
+        // Red over the face at the same opacity: red minus green is that opacity of 255 too.
+        const SDL_Color mark = shot.At(label, y);
+        EXPECT_NEAR(mark.r - mark.g, c.expectedFace, 3) << "the label dims with its control";
+        EXPECT_EQ(shot.At(other, y).g, 255) << "under a non-interactable group only";
+    }
 }
 
 }  // namespace

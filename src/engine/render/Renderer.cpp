@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleSplit.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* targ
     : renderer_(renderer, SDL_DestroyRenderer), white_(Texture::White()), window_(window), target_(target) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer, &width_, &height_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vertices_.reserve(6 * 256);
 }
 
@@ -73,6 +76,7 @@ void Renderer::Resize(int width, int height) {
     // Textures notice the new renderer and upload their pixels again on next use.
     renderer_ = std::shared_ptr<SDL_Renderer>(r, SDL_DestroyRenderer);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    software_ = true;
     SDL_FreeSurface(target_);
     target_ = surface;
     SDL_GetRendererOutputSize(r, &width_, &height_);
@@ -105,7 +109,11 @@ void Renderer::Triangles(Texture* texture, const SDL_Vertex* vertices, int count
     texture = Resolve(texture);
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
-    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    if (software_) {
+        TriangleSplit::Append(vertices, count, std::max(texture->Width(), texture->Height()), vertices_);
+    } else {
+        vertices_.insert(vertices_.end(), vertices, vertices + count);
+    }
 }
 
 void Renderer::Flush() {

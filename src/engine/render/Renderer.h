@@ -77,6 +77,7 @@ private:
     Texture* batchTexture_ = nullptr;
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
+    bool software_ = false;  // SDL's software rasteriser: big triangles are cut (TriangleSplit)
     std::string capturePath_;
     bool captureOk_ = false;
 };

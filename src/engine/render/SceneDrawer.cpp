@@ -1,11 +1,15 @@
 #include "engine/render/SceneDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/ViewGroup.h"
 
 namespace engine {
@@ -38,14 +42,18 @@ void SceneDrawer::DrawNode(Node& node, const DrawState& parent) {
     state.alpha = parent.alpha;
 
     bool clip = false;
+    float look = 1;  // a control switched off is drawn dimmed, with all it holds
     for (const auto& component : node.Components()) {
         if (!component->Enabled() || component->IsDestroyed()) continue;
         if (auto* group = dynamic_cast<const ViewGroup*>(component.get())) {
             state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
         } else if (dynamic_cast<const RectClip*>(component.get())) {
             clip = true;
+        } else if (auto* control = dynamic_cast<const Selectable*>(component.get())) {
+            look = std::min(look, control->LookAlpha());
         }
     }
+    state.alpha *= look;
     if (state.alpha <= 0) return;  // nothing below can show
 
     Rect local{-r.pivot.x * state.size.x, -r.pivot.y * state.size.y, state.size.x, state.size.y};
