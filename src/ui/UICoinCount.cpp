@@ -9,10 +9,12 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewGroup.h"
+#include "presentation/AdaptiveController.h"
 #include "ui/IAdPlacements.h"
 #include "ui/IUIGameHost.h"
 #include "ui/UIConfirmPanel.h"
 #include "ui/UIGetCoinPanel.h"
+#include "ui/UILanMenu.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanel.h"
 #include "ui/UIText.h"
@@ -130,23 +132,31 @@ void UICoinCount::CheckVideo() {
     if (Manager().GetTop() == UIPanelType::theme && Manager().Ads().IsRewardLoaded()) addCG->SetAlpha(1);
 }
 
+float UICoinCount::InX() const {
+    // With the side menu along the right edge (landscape, right-handed) the counter
+    // stops beside it rather than over its buttons.
+    const AdaptiveController* adaptive = Manager().Context().adaptive;
+    return adaptive && adaptive->CurrentLayout() == 2 ? -UILanMenu::kThickness : 0.0f;
+}
+
 void UICoinCount::Slide(float dt) {
     engine::Node& node = GetNode();
     const bool in = canvasGroup->BlocksTouches();
+    const float inX = InX();
     float x = node.AnchoredPosition().x;
     if (slideFirstFrame) {
         slideFirstFrame = false;
-        slideStep = 330.0f / std::max(Manager().PanelAniTime(), 0.01f) * dt;
-        x = in ? OutX - 1 : 1;
+        slideStep = (OutX - inX + 10.0f) / std::max(Manager().PanelAniTime(), 0.01f) * dt;
+        x = in ? OutX - 1 : inX + 1;
     } else {
         x += in ? -slideStep : slideStep;
     }
-    if (x > 0 && x < OutX) {
+    if (x > inX && x < OutX) {
         node.SetAnchoredPosition({x, node.AnchoredPosition().y});
         return;
     }
     sliding = false;
-    node.SetAnchoredPosition({in ? 0 : OutX, node.AnchoredPosition().y});
+    node.SetAnchoredPosition({in ? inX : OutX, node.AnchoredPosition().y});
     if (!in) {
         canvasGroup->SetAlpha(0);
         HideAdd();
@@ -160,6 +170,9 @@ void UICoinCount::Update() {
     const int showing = owed > 0 ? std::max(0, balance - owed) : balance;
     if (showing != shown) UpdateText(showing);
     if (sliding) Slide(dt);
+    // A layout change while shown moves it to its place in the new layout.
+    if (!sliding && canvasGroup->BlocksTouches() && GetNode().AnchoredPosition().x != InX())
+        GetNode().SetAnchoredPosition({InX(), GetNode().AnchoredPosition().y});
     if (canvasGroup->BlocksTouches()) {
         timer += dt;
         if (checkNextFrame || timer >= kVideoCheck) {

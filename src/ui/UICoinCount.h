@@ -1,5 +1,6 @@
 #pragma once
-// The coin counter at the top-right edge: slides in while any coin panel holds it
+// The coin counter at the top-right edge (beside the side menu when that runs along
+// the right edge): slides in while any coin panel holds it
 // (reference counted) and out when the last lets go, shows a "free" video badge over
 // the theme panel when a rewarded video is ready, and pays coins by flying coin
 // pictures along an arc into it. A payment is stored whole when the coins take off
@@ -72,6 +73,8 @@ private:
         bool started;
     };
     void Slide(float dt);
+    // Anchored x of the shown counter in the current layout.
+    float InX() const;
     void CheckVideo();
     engine::Vec2 InCoinSpace(const engine::Node& node) const;
 

@@ -11,6 +11,7 @@
 namespace tripeaks {
 namespace {
 constexpr int kLayoutPriority = 100;
+constexpr float kTopBar = 90.0f;  // the top bar's height, layer units
 }
 
 void UILanMenu::Awake() {
@@ -43,13 +44,15 @@ void UILanMenu::OnLayoutChange(int layout, float) {
     menu.Rect().pivot = {right ? 1.0f : 0.0f, 0.0f};
     menu.Rect().anchorMin = menu.Rect().anchorMax = {right ? 1.0f : 0.0f, 1.0f};
     menu.SetLocalEulerAngles({0, 0, right ? 90.0f : -90.0f});
-    menu.SetAnchoredPosition({0, -45});
+    // From the top bar's lower edge down to the banner (or the screen's edge), so the
+    // menu never lies over the bar.
+    menu.SetAnchoredPosition({0, -kTopBar});
     menu.SetLocalScale({1, 1, 1});
     const float canvasHeight = manager.Height();
     float banner = 0;
     if (manager.Context().ads && engine::Screen::Instance() && engine::Screen::Instance()->Size().y > 0)
         banner = manager.Context().ads->GetBannerHeight() / engine::Screen::Instance()->Size().y * canvasHeight;
-    menu.SetSize({canvasHeight - 90.0f - banner, 200.0f});
+    menu.SetSize({canvasHeight - kTopBar - banner, kThickness});
 }
 
 }  // namespace tripeaks

@@ -14,6 +14,9 @@ class UIManager;
 
 class UILanMenu : public engine::Component {
 public:
+    // The menu's thickness across the screen edge, layer units.
+    static constexpr float kThickness = 200.0f;
+
     explicit UILanMenu(UIManager& manager) : manager(manager) {}
 
     // Follows the screen layout from now on.

@@ -1,5 +1,6 @@
 #include "ui/UIWinPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/DataManager.h"
@@ -76,7 +77,8 @@ void UIWinPanel::Open() {
     SetText(timeText, UIText::MinutesSeconds(result.seconds));
     SetText(moveText, std::to_string(result.moves));
     SetText(socreText, std::to_string(result.score));
-    SetText(hightScoreText, std::to_string(hightScore));
+    // Beside "New record!" the best is this game's score, not the beaten one.
+    SetText(hightScoreText, std::to_string(std::max(hightScore, result.score)));
     const int layout = data.GameDifficult();
     if (layout >= 0 && layout < static_cast<int>(data.statistics.size())) {
         const Statistics& stats = data.statistics[static_cast<std::size_t>(layout)];

@@ -1,6 +1,6 @@
 #pragma once
-// The results of a won game: time, moves, score with the best score before this game,
-// a new-record banner when it was beaten, the layout's statistics in a short list, and
+// The results of a won game: time, moves, score with the best score (this game's
+// beside a new-record banner when it beat the best before), the layout's statistics in a short list, and
 // the win reward of 10 coins. Every few wins a rewarded video raises the reward to
 // 100. Closing leads to the new-game panel, or back to the daily calendar after a
 // daily game.

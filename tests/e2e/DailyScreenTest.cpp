@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "GameRun.h"
+#include "ScreenView.h"
 #include "TempDir.h"
 #include "daily/DailyData.h"
 #include "daily/DailyCulture.h"
@@ -73,30 +74,6 @@ TEST(DailyScreen, TheBackKeyClosesTheGuideThenTheCalendar) {
     EXPECT_FALSE(Shown(run, kDaily));
     EXPECT_FALSE(UIManager::Instance()->WhetherWindowDisplay());
 }
-
-// The screen-space box a text's ink can take: its rectangle narrowed to the text's own
-// width and height, placed by its alignment.
-engine::Rect InkBox(const engine::Text& text) {
-    const engine::Rect local = engine::RectLayout::LocalRect(text.GetNode());
-    const float w = std::min(text.Wrap() ? text.Layout().width : text.PreferredWidth(), local.width);
-    const float h = std::min(text.PreferredHeight(), local.height);
-    float x = local.x + (local.width - w) / 2, y = local.y + (local.height - h) / 2;  // y up
-    if (text.GetHorizontalAlign() == engine::HorizontalAlign::Left) x = local.x;
-    if (text.GetHorizontalAlign() == engine::HorizontalAlign::Right) x = local.x + local.width - w;
-    if (text.GetVerticalAlign() == engine::VerticalAlign::Top) y = local.y + local.height - h;
-    if (text.GetVerticalAlign() == engine::VerticalAlign::Bottom) y = local.y;
-    const engine::Affine toScreen = engine::RectLayout::ToScreen(text.GetNode());
-    const engine::Vec2 a = toScreen.Apply(engine::Vec2{x, y}), b = toScreen.Apply(engine::Vec2{x + w, y + h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    constexpr float kSlack = 1;  // antialiased edges may touch
-    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
-           b.y + kSlack < a.y + a.height;
-}
-
-std::string Describe(const engine::Text& text) { return text.GetNode().Name() + " \"" + text.GetText() + "\""; }
 
 // Every shown text of the calendar lies inside the screen, fits its rectangle and keeps
 // clear of every other shown text.

@@ -76,6 +76,30 @@ inline std::vector<DrawnGraphic> Visible(const engine::Node& root, engine::Vec2 
     return {drawn.begin() + static_cast<std::ptrdiff_t>(from), drawn.end()};
 }
 
+// The screen-space box a text's ink can take: its rectangle narrowed to the text's own
+// width and height, placed by its alignment.
+inline engine::Rect InkBox(const engine::Text& text) {
+    const engine::Rect local = engine::RectLayout::LocalRect(text.GetNode());
+    const float w = std::min(text.Wrap() ? text.Layout().width : text.PreferredWidth(), local.width);
+    const float h = std::min(text.PreferredHeight(), local.height);
+    float x = local.x + (local.width - w) / 2, y = local.y + (local.height - h) / 2;  // y up
+    if (text.GetHorizontalAlign() == engine::HorizontalAlign::Left) x = local.x;
+    if (text.GetHorizontalAlign() == engine::HorizontalAlign::Right) x = local.x + local.width - w;
+    if (text.GetVerticalAlign() == engine::VerticalAlign::Top) y = local.y + local.height - h;
+    if (text.GetVerticalAlign() == engine::VerticalAlign::Bottom) y = local.y;
+    const engine::Affine toScreen = engine::RectLayout::ToScreen(text.GetNode());
+    const engine::Vec2 a = toScreen.Apply(engine::Vec2{x, y}), b = toScreen.Apply(engine::Vec2{x + w, y + h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 1;  // antialiased edges may touch
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
+           b.y + kSlack < a.y + a.height;
+}
+
+inline std::string Describe(const engine::Text& text) { return text.GetNode().Name() + " \"" + text.GetText() + "\""; }
+
 // True when `text` holds a Han ideograph (the language tables' keys are Chinese).
 inline bool HasHan(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {

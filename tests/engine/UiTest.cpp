@@ -9,6 +9,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -243,6 +244,34 @@ TEST_F(ScrollTest, AButtonInTheContentClicksOnATapButNotWhenTheListIsDragged) {
     Drag(250, 150, 4);
     EXPECT_EQ(clicks, 1) << "the drag went to the scroll view";
     EXPECT_GT(content->AnchoredPosition().y, 50);
+}
+
+// The bar beside the view: a handle a third of the track (the view shows 300 of 900),
+// at the top, halfway and at the bottom as the list scrolls; hidden once it all fits.
+TEST_F(ScrollTest, TheScrollBarShowsTheShareShownAndWhereTheListIs) {
+    Node* track = Root().AddChild("Bar");
+    track->SetSize({8, 300});
+    track->SetAnchoredPosition({110, 0});
+    Node* handle = Box(*track, "Handle", {0, 0}, {8, 10});
+    track->AddComponent<engine::ScrollBar>()->SetScroll(scroll);
+    struct Case {
+        float position;  // normalised, 1 = top
+        float handleTop;  // layer units below the track's top
+    };
+    for (const Case c : {Case{1, 0}, Case{0.5f, 100}, Case{0, 200}}) {
+        scroll->SetVerticalNormalizedPosition(c.position);
+        Frames(1);
+        EXPECT_TRUE(handle->ActiveSelf());
+        EXPECT_FLOAT_EQ(RectLayout::Size(*handle).y, 100);
+        const engine::Rect r = RectLayout::ScreenBounds(*handle);
+        EXPECT_NEAR(r.y - RectLayout::ScreenBounds(*track).y, c.handleTop, 0.5f) << c.position;
+    }
+    content->SetSize({200, 9000});
+    Frames(1);
+    EXPECT_FLOAT_EQ(RectLayout::Size(*handle).y, engine::ScrollBar::kMinHandle) << "never thinner than the least";
+    content->SetSize({200, 250});
+    Frames(1);
+    EXPECT_FALSE(handle->ActiveSelf()) << "nothing to scroll";
 }
 
 TEST_F(ScrollTest, DisabledScrollViewIgnoresDrags) {

@@ -103,6 +103,28 @@ TEST_F(PanelManager, TheNewRecordBannerAnimatesWhileTheWinPanelIsOpen) {
     EXPECT_TRUE(hopped);
 }
 
+// The best-score row: the best before this game when it was not beaten, and this game's
+// score beside the new-record banner when it was.
+TEST_F(PanelManager, TheWinPanelShowsTheBestScoreAndANewRecordsOwnValue) {
+    auto* win = ui->GetPanel<UIWinPanel>(T::win);
+    ASSERT_NE(win, nullptr);
+    struct Case {
+        int before, score;
+        bool banner;
+        const char* best;
+    };
+    for (const Case c : {Case{0, 1250, true, "1250"}, Case{4000, 1250, false, "4000"}, Case{1250, 1250, false, "1250"}}) {
+        win->SetHightScore(c.before);
+        win->SetResults(61, 40, c.score);
+        ui->Open(T::win);
+        Seconds(0.5f);
+        EXPECT_EQ(win->go_newRecord->ActiveSelf(), c.banner) << c.before;
+        EXPECT_EQ(win->hightScoreText->GetText(), c.best) << c.before;
+        ui->CloseAll();
+        Seconds(0.5f);
+    }
+}
+
 TEST_F(PanelManager, TheMaskIgnoresTapsBehindTheWinAndGetCoinPanelsAndOverTheFirstDeal) {
     auto tapMask = [this] { ui->FindPanel(T::mask)->GetNode().GetComponent<engine::Button>()->Press(); };
     ui->Open(T::win);

@@ -13,6 +13,7 @@
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectClip.h"
+#include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -160,6 +161,21 @@ void AddScrollRect(Node& node, ComponentSettings& s, TemplateBuild& build) {
     }
 }
 
+void AddScrollBar(Node& node, ComponentSettings& s, TemplateBuild& build) {
+    auto* bar = node.AddComponent<ScrollBar>();
+    WeakRef<ScrollBar> self(bar);
+    if (!s.Has("scroll")) s.Fail("\"scroll\" is required");
+    LinkNode(build, "scroll", s.String("scroll"), [self](Node& target, std::string& error) {
+        auto* scroll = target.GetComponent<ScrollRect>();
+        if (!scroll) {
+            error = "\"scroll\" names a node without a scroll view: \"" + target.Name() + "\"";
+            return false;
+        }
+        self->SetScroll(scroll);
+        return true;
+    });
+}
+
 void AddHorizontalLayout(Node& node, ComponentSettings& s, TemplateBuild&) {
     auto* row = node.AddComponent<HorizontalLayout>();
     row->SetPadding(ReadPadding(s));
@@ -189,6 +205,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register("ToggleGroup", AddToggleGroup);
     registry.Register("ViewGroup", AddViewGroup);
     registry.Register("ScrollRect", AddScrollRect);
+    registry.Register("ScrollBar", AddScrollBar);
     registry.Register("RectClip", [](Node& node, ComponentSettings&, TemplateBuild&) { node.AddComponent<RectClip>(); });
     registry.Register("TouchArea", [](Node& node, ComponentSettings& s, TemplateBuild&) {
         node.AddComponent<EmptyGraphic>()->SetRaycastTarget(s.Bool("raycast", true));

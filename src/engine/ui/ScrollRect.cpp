@@ -59,6 +59,12 @@ void ScrollRect::SetOffset(float offset) {
     onValueChanged_.Invoke(VerticalNormalizedPosition());
 }
 
+float ScrollRect::VisibleFraction() const {
+    Node* content = content_.Get();
+    const float height = content ? RectLayout::Size(*content).y : 0;
+    return height > 0 ? std::min(1.f, RectLayout::Size(*Viewport()).y / height) : 1.f;
+}
+
 float ScrollRect::VerticalNormalizedPosition() const {
     float range = Range();
     if (range <= 0) return 1;

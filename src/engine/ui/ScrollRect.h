@@ -36,6 +36,8 @@ public:
     // taller than the viewport always reads 1.
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
+    // The share of the content the viewport shows (1 when the content fits).
+    float VisibleFraction() const;
     Vec2 Velocity() const { return {0, velocity_}; }
     void StopMovement() { velocity_ = 0; }
     Signal<float>& OnValueChanged() { return onValueChanged_; }

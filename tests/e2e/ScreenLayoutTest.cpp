@@ -1,0 +1,306 @@
+// What covers what at the five screen shapes the game is made for: on the table no
+// piece of the interface lies over a card and the bar pieces keep clear of each other;
+// on the win panel, a dialog and the settings, statistics and rules no text or control
+// lies over another, no picture covers a text, and the floating coin counter covers no
+// control of the bars. With TRIPEAKS_SHOTS=<folder> the pictures are written too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "ScreenView.h"
+#include "TempDir.h"
+#include "engine/app/Display.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "presentation/LanguageManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIWinPanel.h"
+
+namespace tripeaks::test {
+namespace {
+
+constexpr const char* kSizes[] = {"720x1280", "1080x1920", "1536x2048", "1920x1080", "2048x1536"};
+const std::string kUi = "GameScene/UI/UIManager/";
+const std::string kHud = kUi + "LayerBase/hud/";
+
+bool Under(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node && ancestor; node = node->Parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+std::string PathOf(const engine::Node& node) {
+    std::string path = node.Name();
+    for (const engine::Node* n = node.Parent(); n && n->Parent(); n = n->Parent()) path = n->Name() + "/" + path;
+    return path;
+}
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The part of `box` not cut away by the clipping rectangles above the node.
+engine::Rect Clipped(const engine::Node& node, engine::Rect box) {
+    for (const engine::Node* n = &node; n; n = n->Parent())
+        if (n->GetComponent<engine::RectClip>()) box = Intersect(box, engine::RectLayout::ScreenBounds(*n));
+    return box;
+}
+
+bool Empty(const engine::Rect& r) { return r.width < 1 || r.height < 1; }
+
+struct Piece {
+    const engine::Node* node;
+    engine::Rect box;  // on the screen, clipped
+    std::size_t order;  // drawing order
+    enum Kind { Label, Control, Picture, Card } kind;
+    std::string name;
+};
+
+const engine::Node* ControlAbove(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->Parent())
+        if (n->GetComponent<engine::Button>() || n->GetComponent<engine::Toggle>()) return n;
+    return nullptr;
+}
+
+// What the player sees, front layer only: the graphics after the last cover over the
+// whole screen (the dimming behind a panel), plus, with `behind`, what lies under it.
+std::vector<Piece> Pieces(GameRun& run, bool behind = false) {
+    const engine::Node& root = run.app.GetEngine().GetScene().Root();
+    const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
+    const std::vector<DrawnGraphic> drawn = Visible(root, screen);
+    std::size_t front = 0;
+    const engine::Rect whole{0, 0, screen.x, screen.y};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        auto* image = dynamic_cast<const engine::Image*>(drawn[i].graphic);
+        if (image && drawn[i].alpha >= 0.3f && Contains(drawn[i].bounds, whole)) front = i + 1;
+    }
+    const engine::Node* cards = root.Find("GameScene/Game/GameFront");
+    std::vector<Piece> pieces;
+    std::vector<const engine::Node*> controls;
+    for (std::size_t i = behind ? 0 : front; i < drawn.size(); ++i) {
+        const DrawnGraphic& g = drawn[i];
+        if (g.alpha < 0.1f) continue;
+        if (auto* text = dynamic_cast<const engine::Text*>(g.graphic)) {
+            if (text->GetText().empty()) continue;
+            const engine::Rect box = Clipped(*g.node, InkBox(*text));
+            if (!Empty(box)) pieces.push_back({g.node, box, i, Piece::Label, Describe(*text)});
+        } else if (dynamic_cast<const engine::Image*>(g.graphic)) {
+            const engine::Rect box = Clipped(*g.node, g.bounds);
+            if (Empty(box) || Contains(box, whole)) continue;
+            // A card is its face picture; its shadow and rim may reach under a bar.
+            const bool card = Under(g.node, cards);
+            if (card && g.node->Name() != "image") continue;
+            pieces.push_back({g.node, box, i, card ? Piece::Card : Piece::Picture, PathOf(*g.node)});
+        }
+        const engine::Node* control = ControlAbove(*g.node);
+        if (control && std::find(controls.begin(), controls.end(), control) == controls.end()) {
+            controls.push_back(control);
+            const engine::Rect box = Clipped(*control, engine::RectLayout::ScreenBounds(*control));
+            if (!Empty(box)) pieces.push_back({control, box, i, Piece::Control, PathOf(*control)});
+        }
+    }
+    return pieces;
+}
+
+bool Nested(const Piece& a, const Piece& b) { return Under(a.node, b.node) || Under(b.node, a.node); }
+
+// Texts and controls of the front layer keep clear of each other (a label inside its
+// own control aside), no picture drawn over a text covers it, and every text fits its
+// rectangle.
+std::vector<std::string> Crowding(const std::vector<Piece>& pieces) {
+    std::vector<std::string> faults;
+    constexpr float kTolerance = 1.5f;  // layer units: rounding of the laid-out lines
+    for (const Piece& p : pieces) {
+        auto* text = p.kind == Piece::Label ? p.node->GetComponent<engine::Text>() : nullptr;
+        if (!text) continue;
+        const engine::Vec2 size = engine::RectLayout::Size(*p.node);
+        if (text->Wrap() ? text->PreferredHeight() > size.y + kTolerance : text->PreferredWidth() > size.x + kTolerance)
+            faults.push_back(p.name + " is cut off");
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const Piece& a = pieces[i];
+            const Piece& b = pieces[j];
+            if (Nested(a, b) || !Overlap(a.box, b.box)) continue;
+            const bool solid = a.kind == Piece::Label || a.kind == Piece::Control;
+            const bool other = b.kind == Piece::Label || b.kind == Piece::Control;
+            // A picture counts when drawn over a text (the later one is on top).
+            const bool covered = (a.kind == Piece::Label && b.kind == Piece::Picture && b.order > a.order &&
+                                  !ControlAbove(*b.node)) ||
+                                 (b.kind == Piece::Label && a.kind == Piece::Picture && a.order > b.order &&
+                                  !ControlAbove(*a.node));
+            if ((solid && other) || covered) faults.push_back(a.name + " and " + b.name);
+        }
+    }
+    return faults;
+}
+
+// On the table: no piece of the interface over a card, and the top bar, the mode tag,
+// the side menu and the bottom bar clear of each other.
+std::vector<std::string> TableFaults(GameRun& run) {
+    std::vector<std::string> faults;
+    const std::vector<Piece> pieces = Pieces(run);
+    const engine::Node* ui = run.app.GetEngine().GetScene().Root().Find(kUi);
+    for (const Piece& card : pieces) {
+        if (card.kind != Piece::Card) continue;
+        for (const Piece& p : pieces)
+            if (p.kind != Piece::Card && Under(p.node, ui) && Overlap(p.box, card.box))
+                faults.push_back(p.name + " over card " + card.node->Parent()->Name());
+    }
+    const engine::Node& root = run.app.GetEngine().GetScene().Root();
+    std::vector<const engine::Node*> bars;
+    for (const char* part : {"TopPanel", "ModeTip", "LanMenu", "BottomPanel"}) bars.push_back(root.Find(kHud + part));
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        for (std::size_t j = i + 1; j < bars.size(); ++j) {
+            auto shown = [&](const engine::Node* bar, engine::Rect& box) {
+                bool any = false;
+                for (const Piece& p : pieces)
+                    if (Under(p.node, bar) && p.kind == Piece::Picture) {
+                        box = any ? engine::Rect{std::min(box.x, p.box.x), std::min(box.y, p.box.y),
+                                                 std::max(box.x + box.width, p.box.x + p.box.width) - std::min(box.x, p.box.x),
+                                                 std::max(box.y + box.height, p.box.y + p.box.height) - std::min(box.y, p.box.y)}
+                                  : p.box;
+                        any = true;
+                    }
+                return any;
+            };
+            engine::Rect a, b;
+            if (bars[i] && bars[j] && shown(bars[i], a) && shown(bars[j], b) && Overlap(a, b))
+                faults.push_back(bars[i]->Name() + " and " + bars[j]->Name());
+        }
+    }
+    for (const std::string& f : Crowding(pieces)) faults.push_back(f);
+    return faults;
+}
+
+// The coin counter floats over the dimmed bars: it covers none of their controls.
+std::vector<std::string> CounterFaults(GameRun& run) {
+    std::vector<std::string> faults;
+    const engine::Node& root = run.app.GetEngine().GetScene().Root();
+    const engine::Node* counter = root.FindDeep("coincount");
+    const engine::Node* hud = root.Find(kHud);
+    const std::vector<Piece> all = Pieces(run, true);
+    for (const Piece& c : all) {
+        if (!Under(c.node, counter) || c.kind == Piece::Card) continue;
+        for (const Piece& p : all)
+            if (p.kind == Piece::Control && Under(p.node, hud) && Overlap(p.box, c.box))
+                faults.push_back(c.name + " over " + p.name);
+    }
+    return faults;
+}
+
+void Shot(GameRun& run, const std::string& name) {
+    if (const char* shots = std::getenv("TRIPEAKS_SHOTS"))
+        run.app.GetDisplay().GetRenderer().SavePng(std::string(shots) + "/" + name + ".png");
+}
+
+void ExpectNone(const std::vector<std::string>& faults, const std::string& where) {
+    for (const std::string& f : faults) ADD_FAILURE() << where << ": " << f;
+}
+
+// One screen shape per case, so the shapes run side by side.
+class ScreenShape : public testing::TestWithParam<const char*> {};
+
+TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 7);
+    run.UntilPlayable();
+    {
+        const char* size = GetParam();
+        run.Script(std::string("resize ") + size + "\nwait 0.5\n");
+        Shot(run, std::string("table_") + size);
+        ExpectNone(TableFaults(run), std::string("table ") + size);
+        struct Dialog {
+            UIPanelType type;
+            const char* name;
+        };
+        for (const Dialog d : {Dialog{UIPanelType::confirm, "confirm"}, Dialog{UIPanelType::settings, "settings"},
+                               Dialog{UIPanelType::statistics, "statistics"}, Dialog{UIPanelType::newgame, "newgame"},
+                               Dialog{UIPanelType::noviceguide, "rules"}}) {
+            // English, then German (long words) for the panels full of text.
+            for (MySystemLanguage language : {MySystemLanguage::English, MySystemLanguage::German}) {
+                const bool german = language == MySystemLanguage::German;
+                if (german && d.type != UIPanelType::settings && d.type != UIPanelType::noviceguide) continue;
+                LanguageManager::Instance->UpdateLoadLanguae(language);
+                run.Scene().UI().Open(d.type);
+                run.Script("wait 0.4\n");
+                const std::string name = std::string(d.name) + (german ? "_de_" : "_") + size;
+                Shot(run, name);
+                ExpectNone(Crowding(Pieces(run)), name);
+                run.Scene().UI().Close();
+                run.Script("wait 0.4\n");
+            }
+        }
+    }
+    LanguageManager::Instance->UpdateLoadLanguae(MySystemLanguage::English);
+}
+
+TEST_P(ScreenShape, TheWinPanelIsUncovered) {
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), 7, true);
+    ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
+    run.Script("wait 0.5\ntap-at 10 480\n");  // skips the celebration
+    run.UntilPanels({"win"});
+    auto* win = run.Scene().UI().GetPanel<UIWinPanel>(UIPanelType::win);
+    ASSERT_TRUE(win);
+    win->ShowTips();  // the help bubble, as its button shows it
+    {
+        const char* size = GetParam();
+        run.Script(std::string("resize ") + size + "\nwait 1\n");
+        Shot(run, std::string("win_") + size);
+        ExpectNone(Crowding(Pieces(run)), std::string("win ") + size);
+        ExpectNone(CounterFaults(run), std::string("win ") + size);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveShapes, ScreenShape, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<const char*>& info) { return "s" + std::string(info.param); });
+
+// The label-and-value rows found under `node` (a child "Label" beside a "Value" or a
+// "Switch"): the label's centre and the other's, on the screen.
+void Rows(const engine::Node& node, std::vector<std::pair<float, float>>& out, std::vector<std::string>& names) {
+    const engine::Node* label = node.FindChild("Label");
+    const engine::Node* other = node.FindChild("Value");
+    if (!other) other = node.FindChild("Switch");
+    if (label && other && node.ActiveInHierarchy()) {
+        out.emplace_back(engine::RectLayout::ScreenCenter(*label).x, engine::RectLayout::ScreenCenter(*other).x);
+        names.push_back(PathOf(node));
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) Rows(*node.Child(i), out, names);
+}
+
+// In Arabic every label-and-value row of the settings and the statistics reads from
+// the right (label right, value or switch left), as the win panel's rows do.
+TEST(ScreenLayout, InArabicTheSettingsAndStatisticsRowsReadFromTheRight) {
+    for (const char* lang : {"en", "ar"}) {
+        testsupport::TempDir dir;
+        GameRun run(dir.Path(), 7, false, RunSetup{lang, false});
+        run.UntilPlayable();
+        for (UIPanelType type : {UIPanelType::settings, UIPanelType::statistics}) {
+            run.Scene().UI().Open(type);
+            run.Script("wait 0.6\n");
+            std::vector<std::pair<float, float>> rows;
+            std::vector<std::string> names;
+            Rows(*run.app.GetEngine().GetScene().Root().Find(kUi), rows, names);
+            EXPECT_GE(rows.size(), 6u) << PanelName(type);
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(rows[i].first > rows[i].second, std::string(lang) == "ar") << lang << ": " << names[i];
+            run.Scene().UI().Close();
+            run.Script("wait 0.6\n");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tripeaks::test
