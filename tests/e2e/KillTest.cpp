@@ -155,6 +155,9 @@ std::string GreedyTap(const Game& game) {
                 run.Controller().NewWinGame();
             }
             run.Until([&] { return run.GetGame().CanPlay() || !run.Panels().empty(); }, 900);
+            // The stock and the opening card land just after play may begin; a tap on
+            // the stock before that finds it still off the screen.
+            run.Frames(30);
             for (int i = 0; i < 4 && !run.Panels().empty(); ++i) run.Script("back\nwait 0.5\n");
         }
     }

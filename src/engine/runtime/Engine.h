@@ -29,8 +29,7 @@ class Engine {
 public:
     using FrameHook = std::function<void()>;
 
-    // An engine with the given store (an in-memory store when null).
-    // An engine on an in-memory store, or on `prefs`.
+    // An engine on an in-memory store, or on `prefs` (an in-memory store when null).
     Engine();
     explicit Engine(std::unique_ptr<PrefStore> prefs);
     ~Engine();
