@@ -185,6 +185,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiParts.adaptive = adaptive;
     uiParts.language = language;
     uiParts.input = &app.GetDisplay().Input();
+    uiParts.resources = resources.get();
     uiParts.panelAniTime = settings.panelAniTime;
     ui = uiManagerNode->AddComponent<UIManager>(uiParts);
     WinAnimtionManage::Parts celebrationParts;
@@ -198,6 +199,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     celebration = std::make_unique<WinCelebration>(celebrationParts);
     uiBridge = std::make_unique<UIFlowBridge>(*ui, data);
     ui->SetHost(uiBridge.get());
+    ui->SetThemeTable(uiBridge.get());
     ads->Attach(*ui);
     // The device bridge's messages (a refused picture, a missing games app) show as the
     // game's toast, in the player's language.

@@ -8,6 +8,7 @@
 #include "flow/GameController.h"
 #include "flow/GameState.h"
 #include "platform/MyAndroidJava.h"
+#include "rules/Card.h"
 #include "rules/Game.h"
 #include "ui/UIAutoButton.h"
 #include "ui/UIBackgroud.h"
@@ -33,6 +34,18 @@ void UIFlowBridge::SetBackground(int index) {
         background->SetBackground(index);
     else
         engine::Log::Error("No table background to show background " + std::to_string(index));
+}
+
+void UIFlowBridge::ShowBackground(int index) { SetBackground(index); }
+
+void UIFlowBridge::ShowCardFronts(int set) {
+    if (Game* game = Core())
+        for (Card* card : game->AllCards()) card->UpdateCardFrontSprite(set);
+}
+
+void UIFlowBridge::ShowCardBacks(int back) {
+    if (Game* game = Core())
+        for (Card* card : game->AllCards()) card->UpdateCardBackSprite(back);
 }
 
 void UIFlowBridge::OpenPanel(std::string_view kind) {

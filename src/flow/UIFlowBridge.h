@@ -9,6 +9,7 @@
 
 #include "flow/IFlowHud.h"
 #include "flow/IFlowPanels.h"
+#include "ui/IThemeTable.h"
 #include "ui/IUIGameHost.h"
 
 namespace tripeaks {
@@ -20,7 +21,7 @@ class GameController;
 class UIBackgroud;
 class UIManager;
 
-class UIFlowBridge final : public IFlowPanels, public IFlowHud, public IUIGameHost {
+class UIFlowBridge final : public IFlowPanels, public IFlowHud, public IUIGameHost, public IThemeTable {
 public:
     UIFlowBridge(UIManager& ui, DataManager& data) : ui(ui), data(data) {}
     // The controller, given once it exists (before the first frame).
@@ -81,6 +82,11 @@ public:
     bool OverSpaceOfTime_1h_FB() const override;
     bool OpenUrl(const std::string& url) override;
     void ChangeLayout() override;
+
+    // --- IThemeTable ---
+    void ShowBackground(int index) override;
+    void ShowCardFronts(int set) override;
+    void ShowCardBacks(int back) override;
 
 private:
     // The game core, once the controller is given.

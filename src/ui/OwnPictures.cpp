@@ -107,4 +107,34 @@ SDL_Surface* OwnPictures::ComposeCardBack(const engine::Sprite& rim, const SDL_S
     return out;
 }
 
+SDL_Surface* OwnPictures::CardShaped(const engine::Sprite& picture, int W, int H) {
+    const std::shared_ptr<engine::Texture>& atlas = picture.GetTexture();
+    if (W <= 0 || H <= 0 || !atlas || !atlas->Surface()) return nullptr;
+    const SDL_Surface* source = atlas->Surface();
+    if (source->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
+    const int left = static_cast<int>(picture.Region().x), top = static_cast<int>(picture.Region().y);
+    int w = static_cast<int>(picture.Region().width), h = static_cast<int>(picture.Region().height);
+    if (w <= 0 || h <= 0) {
+        // A sprite of a whole texture may leave its region empty.
+        w = source->w;
+        h = source->h;
+    }
+    if (left < 0 || top < 0 || left + w > source->w || top + h > source->h) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const double r = static_cast<double>(w) / h;
+    const bool narrow = r <= CardAspect;
+    const double b = narrow ? r / CardAspect : CardAspect / r;
+    for (int y = 0; y < H; ++y) {
+        const double v = narrow ? (1 - b) / 2 + b * y / H : static_cast<double>(y) / H;
+        const std::uint32_t* from = Row(source, top + std::min(h - 1, static_cast<int>(v * h))) + left;
+        std::uint32_t* to = Row(out, y);
+        for (int x = 0; x < W; ++x) {
+            const double u = narrow ? static_cast<double>(x) / W : (1 - b) / 2 + b * x / W;
+            to[x] = from[std::min(w - 1, static_cast<int>(u * w))];
+        }
+    }
+    return out;
+}
+
 }  // namespace tripeaks

@@ -35,6 +35,13 @@ public:
     // frame; the rest shows the picture, cropped at its centre to the rim's own shape.
     // A new RGBA32 surface of the rim's size; null when a picture is missing.
     static SDL_Surface* ComposeCardBack(const engine::Sprite& rim, const SDL_Surface* picture);
+    // The shape of a card, width over height, that thumbnails are cropped to.
+    static constexpr double CardAspect = 0.66046;
+    // A thumbnail of `picture`: a new `width` x `height` RGBA32 surface filled by nearest
+    // samples of the picture cropped at its centre to CardAspect (a narrower picture
+    // loses its top and bottom, a wider one its sides). Null when the picture's pixels
+    // cannot be read or a size is not positive.
+    static SDL_Surface* CardShaped(const engine::Sprite& picture, int width, int height);
 };
 
 }  // namespace tripeaks

@@ -206,6 +206,14 @@ UIPanelBase* UIManager::GetPanel(UIPanelType type) {
     return panel;
 }
 
+engine::Node* UIManager::MakePart(UIPanelType type, const std::string& name, engine::Node& parent) {
+    const std::string bundle(PanelName(type));
+    std::shared_ptr<const engine::Template> source = LoadTemplate(bundle, name, kPanelBundleUnload);
+    engine::Node* copy = source ? Instantiate(*source, parent) : nullptr;
+    if (!copy) engine::Log::Error("UIManager: part " + bundle + "/" + name + " could not be made");
+    return copy;
+}
+
 UIPanelType UIManager::GetTop() const { return stack.empty() ? UIPanelType::mask : stack.back()->Type(); }
 
 std::vector<UIPanelType> UIManager::OpenPanels() const {

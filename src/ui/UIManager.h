@@ -33,9 +33,11 @@ namespace tripeaks {
 class AdaptiveController;
 class DataManager;
 class IAdPlacements;
+class IThemeTable;
 class IUsageStatistics;
 class IUIGameHost;
 class LanguageManager;
+class ResoucesManager;
 class UIAutoButton;
 class UIBottomPanel;
 class UIMessage;
@@ -56,6 +58,7 @@ public:
         AdaptiveController* adaptive = nullptr;
         LanguageManager* language = nullptr;
         engine::PointerInput* input = nullptr;  // for "first touch anywhere"
+        ResoucesManager* resources = nullptr;   // the theme pictures (theme panels)
         // Seconds of every panel's open and close animation (the scene controller's setting).
         float panelAniTime = 0.25f;
         // Where the rating follow-ups lead: the store page and the support address.
@@ -75,6 +78,10 @@ public:
 
     // The scene controller's side, given before the first frame.
     void SetHost(IUIGameHost* host) { parts.host = host; }
+    // The table the theme panels show their choices on, given before the first frame;
+    // null until then.
+    void SetThemeTable(IThemeTable* table) { themeTable = table; }
+    IThemeTable* ThemeTable() const { return themeTable; }
     const Parts& Context() const { return parts; }
     float PanelAniTime() const { return parts.panelAniTime; }
     DataManager& Data() const { return *parts.data; }
@@ -103,6 +110,10 @@ public:
     bool WhetherWindowDisplay() const override;
     // Adds (or replaces) the panel class of a kind; later panels register here.
     void RegisterPanel(UIPanelType type, PanelFactory factory);
+    // A copy of template `name` of the bundle of kind `type` (a panel's parts made at run
+    // time: cells, covers) as the last child of `parent`, placed for the current layout;
+    // null (logged) when it cannot be made.
+    engine::Node* MakePart(UIPanelType type, const std::string& name, engine::Node& parent);
     // Whether a panel class is known for the kind.
     bool HasPanelKind(UIPanelType type) const { return factories.count(type) != 0; }
     // The daily screen, once it exists: whether it shows, and showing it.
@@ -167,6 +178,7 @@ private:
     static UIManager* instance;
 
     Parts parts;
+    IThemeTable* themeTable = nullptr;
     engine::ComponentRegistry registry;
     std::map<UIPanelType, PanelFactory> factories;
     std::map<UIPanelType, UIPanelBase*> dicPanel;

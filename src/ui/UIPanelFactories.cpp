@@ -12,10 +12,15 @@
 #include "ui/UILayoutChoosePanel.h"
 #include "ui/UINewGamePanel.h"
 #include "ui/UINewGameTipPanel.h"
+#include "ui/UINewThemTip.h"
 #include "ui/UINoviceGuide.h"
+#include "ui/UIPreviewThemPanel.h"
 #include "ui/UISettingsPanel.h"
 #include "ui/UIStatisticPanel.h"
+#include "ui/UIShowResPanel.h"
 #include "ui/UIStatisticTipPanel.h"
+#include "ui/UIThemTipPanel.h"
+#include "ui/UIThemePanel.h"
 #include "ui/UIWinPanel.h"
 
 namespace tripeaks {
@@ -44,6 +49,11 @@ std::vector<std::pair<UIPanelType, UIManager::PanelFactory>> UIPanelFactories::A
         Entry<UISettingsPanel>(UIPanelType::settings),
         Entry<UIStatisticPanel>(UIPanelType::statistics),
         Entry<UIStatisticTipPanel>(UIPanelType::statisticstip),
+        Entry<UIThemePanel>(UIPanelType::theme),
+        Entry<UIShowResPanel>(UIPanelType::showres),
+        Entry<UIPreviewThemPanel>(UIPanelType::previewthem),
+        Entry<UIThemTipPanel>(UIPanelType::themtip),
+        Entry<UINewThemTip>(UIPanelType::newthemtip),
     };
 }
 

@@ -63,6 +63,27 @@ std::vector<Needed> NamesTheCodeAsksFor() {
             names.push_back({"statistics", "statistics",
                              std::string("Window/Scroll/Content/") + section + "/" + row + "/Value", ""});
     names.push_back({"statisticstip", "statisticstip", "Window/try", "Button"});
+    // The theme panel family.
+    for (const char* bar : {"Window/Tabs", "Window/TabsLan"})
+        for (const char* tab : {"/Tab0", "/Tab1", "/Tab2"}) names.push_back({"theme", "theme", std::string(bar) + tab, "Toggle"});
+    for (const char* page : {"Page0", "Page1", "Page2"})
+        names.push_back({"theme", "theme", std::string("Window/Pages/") + page + "/Scroll/Content", "GridLayout"});
+    names.push_back({"theme", "theme", "Window/Pages/Page0/Scroll/Content/addBackground", "Button"});
+    names.push_back({"theme", "theme", "Window/Pages/Page1/Scroll/Content/addCardBack", "Button"});
+    for (const char* cell : {"bgToggle", "cbToggle"}) {
+        names.push_back({"theme", cell, "", "Toggle"});
+        names.push_back({"theme", cell, "Picture", ""});
+        names.push_back({"theme", cell, "Check", ""});
+    }
+    names.push_back({"theme", "lockMask", "", "Button"});
+    names.push_back({"theme", "lockMask", "Price", ""});
+    for (const char* path : {"Window/Res", "Window/Light", "Shade"}) names.push_back({"showres", "showres", path, ""});
+    for (const char* path : {"Buttons/confirm", "Buttons/cancel"}) names.push_back({"previewthem", "previewthem", path, "Button"});
+    names.push_back({"previewthem", "previewthem", "Light", ""});
+    for (const char* tip : {"themtip", "newthemtip"}) {
+        names.push_back({tip, tip, "Window/try", "Button"});
+        names.push_back({tip, tip, "Window/CloseButton", "Button"});
+    }
     return names;
 }
 

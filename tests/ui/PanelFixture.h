@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "ui/IAdPlacements.h"
 #include "ui/IUIGameHost.h"
+#include "ui/ResoucesManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanel.h"
 
@@ -82,11 +83,15 @@ protected:
         parts.data = data.get();
         parts.host = &host;
         parts.ads = &ads;
+        // The built-in themes of the built bundles; bundles are unloaded at once.
+        resources = std::make_unique<ResoucesManager>(themeSource, nullptr, ResoucesManager::Counts{6, 6, 3});
+        parts.resources = resources.get();
         ui = Root().AddChild("UI")->AddComponent<UIManager>(parts);
     }
     void TearDown() override {
         EngineFixture::TearDown();
         data.reset();
+        resources.reset();
     }
 
     std::mt19937 random;
@@ -95,6 +100,8 @@ protected:
     RecordingHost host;
     ScriptedAds ads;
     engine::BundleLibrary library;
+    ResoucesManager::LibrarySource themeSource{library};
+    std::unique_ptr<ResoucesManager> resources;
     UIManager* ui = nullptr;
 };
 
