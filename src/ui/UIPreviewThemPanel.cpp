@@ -16,7 +16,35 @@ constexpr int kLayoutPriority = 100;
 constexpr float kLightTime = 1.0f;
 }  // namespace
 
-void UIPreviewThemPanel::Init() { light = FindComponent<engine::Image>("Light"); }
+void UIPreviewThemPanel::Init() {
+    light = FindComponent<engine::Image>("Light");
+    banner = Find("Banner");
+    buttons = Find("Buttons");
+}
+
+void UIPreviewThemPanel::Arrange(bool landscape) {
+    // Layer units; landscape keeps clear of the side menu at the right edge.
+    constexpr float kSideMenu = 170, kBottom = 40, kGap = 20;
+    constexpr float kButtonsHeight = 180, kBannerHeight = 220, kWidth = 780, kConfirmX = 195;
+    const engine::Vec2 anchor = landscape ? engine::Vec2{1, 0} : engine::Vec2{0.5f, 0};
+    const float x = landscape ? -kSideMenu - kWidth / 2 : 0;
+    const float buttonsY = landscape ? kBottom + kButtonsHeight / 2 : 260;
+    if (buttons) {
+        buttons->Rect().anchorMin = buttons->Rect().anchorMax = anchor;
+        buttons->SetAnchoredPosition({x, buttonsY});
+    }
+    if (light) {
+        engine::Node& glow = light->GetNode();
+        glow.Rect().anchorMin = glow.Rect().anchorMax = anchor;
+        glow.SetAnchoredPosition({x + kConfirmX, buttonsY});
+    }
+    if (banner) {
+        const engine::Vec2 top = landscape ? anchor : engine::Vec2{0.5f, 1};
+        banner->Rect().anchorMin = banner->Rect().anchorMax = top;
+        banner->SetAnchoredPosition(
+            {x, landscape ? buttonsY + kButtonsHeight / 2 + kGap + kBannerHeight / 2 : -250});
+    }
+}
 
 void UIPreviewThemPanel::OnDestroy() {
     if (layoutToken && AdaptiveController::Instance()) AdaptiveController::Instance()->RemoveLinser(layoutToken);
@@ -44,7 +72,7 @@ void UIPreviewThemPanel::Open() {
     if (ui.uiBottomPanel) ui.uiBottomPanel->Show(false);
     // The table is seen undimmed.
     if (UIPanelBase* mask = ui.FindPanel(UIPanelType::mask)) mask->Close();
-    UpdateThem(0, 0);
+    UpdateThem(ui.Context().adaptive ? ui.Context().adaptive->CurrentLayout() : 0, 0);
     if (light) {
         tween.Kill();
         engine::Color c{1, 1, 1, 1};
@@ -59,8 +87,9 @@ void UIPreviewThemPanel::Open() {
     UIPanelBase::Open();
 }
 
-void UIPreviewThemPanel::UpdateThem(int, float) {
+void UIPreviewThemPanel::UpdateThem(int i, float) {
     if (!open) return;
+    Arrange(i >= 2);
     if (IThemeTable* table = Manager().ThemeTable()) {
         table->ShowBackground(FeaturedBackground);
         table->ShowCardBacks(FeaturedBack);

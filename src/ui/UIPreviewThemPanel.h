@@ -12,7 +12,8 @@
 
 namespace engine {
 class Image;
-}
+class Node;
+}  // namespace engine
 
 namespace tripeaks {
 
@@ -34,6 +35,8 @@ public:
 
     engine::Image* light = nullptr;
     engine::TweenHandle tween;
+    engine::Node* banner = nullptr;
+    engine::Node* buttons = nullptr;
 
     void OnDestroy() override;
 
@@ -43,6 +46,9 @@ protected:
 private:
     // The featured faces on the table once the set is there (while still open).
     void ShowFeaturedFaces();
+    // Portrait: the words at the top, the buttons at the bottom, under and over the
+    // tableau. Landscape: both at the bottom right, beside the stock.
+    void Arrange(bool landscape);
 
     int layoutToken = 0;
     bool open = false;
