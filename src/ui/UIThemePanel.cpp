@@ -383,8 +383,10 @@ void UIThemePanel::Buy(const std::string& lockKey, int index) {
         UIManager* manager = &ui;
         confirm->SetConfirmYesEvent(
             [] {
+                // The offer's question starts a line of its own, so languages that put a
+                // space after "!" read well too.
                 std::string text = UIText::Get(kShortKey);
-                text += "!";
+                text += "!\n";
                 text += UIText::Format(kVideoKey, {std::to_string(VideoCoins)});
                 return text;
             },

@@ -192,7 +192,7 @@ TEST_F(ThemePanels, ShortOfCoinsAToastWithoutAVideoAndTheSixtyCoinOfferWithOne) 
     ads.loaded = true;
     Buy(*panel, "LOCK_BG", 1);
     ASSERT_EQ(ui->OpenPanels(), (std::vector<T>{T::theme, T::confirm}));
-    EXPECT_EQ(Confirm()->ShownText(), "金币不足!是否观看一个短视频来获取60金币？");
+    EXPECT_EQ(Confirm()->ShownText(), "金币不足!\n是否观看一个短视频来获取60金币？");
     Confirm()->OnButtonClick(UIConfirmPanel::yes);
     ASSERT_EQ(ads.videos, 1);
     EXPECT_EQ(ui->OpenPanels(), std::vector<T>{T::theme});  // nothing before the reward
