@@ -62,6 +62,7 @@
 #include "rules/Card.h"
 #include "rules/Game.h"
 #include "rules/GameContext.h"
+#include "ui/OutgoingLinks.h"
 #include "ui/ResoucesManager.h"
 #include "ui/UIBackgroud.h"
 #include "ui/UIManager.h"
@@ -187,6 +188,10 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     uiParts.input = &app.GetDisplay().Input();
     uiParts.resources = resources.get();
     uiParts.panelAniTime = settings.panelAniTime;
+    const OutgoingLinks links = OutgoingLinks::Load(app.AssetsDir() / "links.json");
+    uiParts.storePage = links.storePage;
+    uiParts.supportAddress = links.supportAddress;
+    uiParts.privacyPolicy = links.privacyPolicy;
     ui = uiManagerNode->AddComponent<UIManager>(uiParts);
     WinAnimtionManage::Parts celebrationParts;
     celebrationParts.library = library.get();

@@ -14,7 +14,6 @@
 namespace tripeaks {
 
 namespace {
-constexpr engine::Color kWhite{1, 1, 1, 1};
 
 template <class T>
 T* Control(engine::Node& root, const char* path) {
@@ -115,7 +114,7 @@ void UIDailyGuide::Turn(int to) {
 }
 
 void UIDailyGuide::Paint(int dot, bool current) {
-    if (dot >= 0 && dot < static_cast<int>(points.size())) points[static_cast<std::size_t>(dot)]->SetColor(current ? kWhite : gray);
+    if (dot >= 0 && dot < static_cast<int>(points.size())) points[static_cast<std::size_t>(dot)]->SetColor(current ? GuideStyle::kCurrentDot : gray);
 }
 
 void UIDailyGuide::UpdateContent() {

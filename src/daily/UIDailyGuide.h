@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "ui/GuideStyle.h"
 
 namespace engine {
 class Button;
@@ -68,7 +69,7 @@ public:
     engine::Node* point = nullptr;
     std::vector<engine::Image*> points;
     engine::ScrollRect* scrollRect = nullptr;
-    engine::Color gray{0, 0, 0, 0.5f};
+    engine::Color gray = GuideStyle::kOtherDot;
     engine::ViewGroup* cg = nullptr;
 
 private:

@@ -118,8 +118,14 @@ void UIFeedbackPanel::LeaveFor(UIPanelType next) {
     Manager().Open(next);
 }
 
-void UIFeedbackPanel::ToFeedBack() { LeaveFor(UIPanelType::feedback2); }
+// A way whose address the build lacks ends at the results instead of a panel whose
+// button would open nothing.
+void UIFeedbackPanel::ToFeedBack() {
+    LeaveFor(Manager().Context().supportAddress.empty() ? UIPanelType::win : UIPanelType::feedback2);
+}
 
-void UIFeedbackPanel::ToEvaluate() { LeaveFor(UIPanelType::feedback1); }
+void UIFeedbackPanel::ToEvaluate() {
+    LeaveFor(Manager().Context().storePage.empty() ? UIPanelType::win : UIPanelType::feedback1);
+}
 
 }  // namespace tripeaks

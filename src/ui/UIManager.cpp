@@ -19,6 +19,7 @@
 #include "presentation/LanguageText.h"
 #include "ui/IAdPlacements.h"
 #include "ui/IUIGameHost.h"
+#include "ui/OutgoingLinks.h"
 #include "ui/UIAutoButton.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIFeedbackPanel.h"
@@ -300,6 +301,12 @@ void UIManager::WinAni() {
     go_winAni->Play();
 }
 
+void UIManager::SetLinks(const OutgoingLinks& links) {
+    parts.storePage = links.storePage;
+    parts.supportAddress = links.supportAddress;
+    parts.privacyPolicy = links.privacyPolicy;
+}
+
 void UIManager::WinUI() {
     if (go_winAni) go_winAni->GetNode().SetActive(false);
     if (parts.ads) parts.ads->ShowItWinAni();
@@ -311,7 +318,10 @@ void UIManager::Update() {
     // After the win-screen animation: the results wait while an interstitial shows.
     if (!waitingForAd || (parts.ads && parts.ads->isShowItAD())) return;
     waitingForAd = false;
-    const UIPanelType next = UIFeedbackPanel::CanShowFB(Data(), Host()) ? UIPanelType::feedback : UIPanelType::win;
+    // The rating prompt only when one of its ways out leads somewhere.
+    const bool ratingLeads = !parts.storePage.empty() || !parts.supportAddress.empty();
+    const UIPanelType next =
+        ratingLeads && UIFeedbackPanel::CanShowFB(Data(), Host()) ? UIPanelType::feedback : UIPanelType::win;
     Open(next);
 }
 

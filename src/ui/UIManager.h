@@ -46,6 +46,8 @@ class UITopPanel;
 class UILanMenu;
 class UIWinAni;
 
+struct OutgoingLinks;
+
 class UIManager : public engine::Component, public IGamePanels {
 public:
     // The scene parts the panels use (none owned; all outlive the manager).
@@ -61,11 +63,12 @@ public:
         ResoucesManager* resources = nullptr;   // the theme pictures (theme panels)
         // Seconds of every panel's open and close animation (the scene controller's setting).
         float panelAniTime = 0.25f;
-        // Where the rating follow-ups lead: the store page and the support address.
-        std::string storePage = "https://tripeaks.example.org/rate";
-        std::string supportAddress = "support@tripeaks.example.org";
-        // The privacy policy the settings panel opens in the browser.
-        std::string privacyPolicy = "https://tripeaks.example.org/privacy";
+        // Where the rating follow-ups lead (the store page, the support address) and the
+        // privacy policy the settings open: the build's links file (OutgoingLinks). An
+        // empty one hides the control that would use it.
+        std::string storePage;
+        std::string supportAddress;
+        std::string privacyPolicy;
     };
     // Adds the panel class of a kind to a freshly made copy of its template.
     using PanelFactory = std::function<UIPanelBase*(engine::Node& root)>;
@@ -83,6 +86,8 @@ public:
     void SetThemeTable(IThemeTable* table) { themeTable = table; }
     IThemeTable* ThemeTable() const { return themeTable; }
     const Parts& Context() const { return parts; }
+    // New outgoing links (the panels follow at their next opening).
+    void SetLinks(const OutgoingLinks& links);
     float PanelAniTime() const { return parts.panelAniTime; }
     DataManager& Data() const { return *parts.data; }
     IUIGameHost& Host() const { return *parts.host; }

@@ -66,7 +66,7 @@ void UINoviceGuide::Init() {
 
 void UINoviceGuide::Dot(int i, bool current) {
     if (i < 0 || i >= static_cast<int>(points.size()) || !points[static_cast<std::size_t>(i)]) return;
-    points[static_cast<std::size_t>(i)]->SetColor(current ? engine::Color{1, 1, 1, 1} : gray);
+    points[static_cast<std::size_t>(i)]->SetColor(current ? GuideStyle::kCurrentDot : gray);
 }
 
 void UINoviceGuide::Open() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/GuideStyle.h"
 #include "ui/UIScrollRectPanel.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ public:
     engine::Button* rightButton = nullptr;
     engine::Node* point = nullptr;
     std::vector<engine::Image*> points;
-    engine::Color gray{0, 0, 0, 0.5f};
+    engine::Color gray = GuideStyle::kOtherDot;
     int index = 0;
     int length = 0;
 

@@ -110,6 +110,14 @@ void UISettingsPanel::OnDestroy() {
 }
 
 void UISettingsPanel::Open() {
+    // The privacy entry only when the build has the policy's address.
+    if (engine::Node* entry = GetNode().FindDeep(privacyPolicy)) {
+        const bool shown = !Manager().Context().privacyPolicy.empty();
+        if (entry->ActiveSelf() != shown) {
+            entry->SetActive(shown);
+            OnLayoutChange(Manager().Context().adaptive ? Manager().Context().adaptive->CurrentLayout() : 0, 1);
+        }
+    }
     DataManager& data = Manager().Data();
     const bool show = data.IsShowSettingRedPoint();
     if (redPoint) redPoint->SetActive(show);

@@ -1,12 +1,15 @@
 // What covers what at the five screen shapes the game is made for: on the table no
 // piece of the interface lies over a card and the bar pieces keep clear of each other;
 // on the win panel, a dialog and the settings, statistics and rules no text or control
-// lies over another, no picture covers a text, and the floating coin counter covers no
-// control of the bars. With TRIPEAKS_SHOTS=<folder> the pictures are written too.
+// lies over another, no picture covers a text, every text stands out 4.5:1 from what
+// is behind it, and the floating coin counter covers no control of the bars. With
+// TRIPEAKS_SHOTS=<folder> the pictures are written too.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "GameRun.h"
 #include "ScreenView.h"
 #include "TempDir.h"
+#include "daily/UIDailyGuide.h"
+#include "daily/UIDailyPanel.h"
 #include "engine/app/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -200,6 +205,73 @@ std::vector<std::string> CounterFaults(GameRun& run) {
     return faults;
 }
 
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+// Every shown text (drawn at least 60 % opaque: a dimmed control's label counts as
+// off) stands out at least 4.5:1 from what is drawn behind it: the frame is drawn once
+// more with the texts switched off, and in nine of ten places of each text's ink box
+// the text's colour, blended as drawn, is compared with the picture there.
+std::vector<std::string> ContrastFaults(GameRun& run, const std::vector<Piece>& pieces) {
+    struct Shown {
+        const engine::Text* text;
+        engine::Rect box;
+        float alpha;
+        std::string name;
+    };
+    const engine::Node& root = run.app.GetEngine().GetScene().Root();
+    const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
+    std::vector<Shown> shown;
+    for (const DrawnGraphic& g : Visible(root, screen)) {
+        auto* text = dynamic_cast<const engine::Text*>(g.graphic);
+        if (!text || g.alpha < 0.6f) continue;
+        for (const Piece& p : pieces)
+            if (p.node == g.node && p.kind == Piece::Label) shown.push_back({text, p.box, g.alpha, p.name});
+    }
+    std::vector<engine::Text*> all;
+    root.GetComponentsInChildren(all);
+    std::vector<engine::Text*> switched;
+    for (engine::Text* t : all)
+        if (t->Enabled()) {
+            t->SetEnabled(false);
+            switched.push_back(t);
+        }
+    run.Frames(1);
+    FramePixels behind(run.app.GetDisplay().GetRenderer());
+    for (engine::Text* t : switched) t->SetEnabled(true);
+    run.Frames(1);
+
+    std::vector<std::string> faults;
+    for (const Shown& s : shown) {
+        const engine::Color c = s.text->GetColor();
+        const double a = s.alpha;
+        std::vector<double> ratios;
+        const int x0 = std::max(0, static_cast<int>(s.box.x)), y0 = std::max(0, static_cast<int>(s.box.y));
+        const int x1 = std::min(behind.Width(), static_cast<int>(s.box.x + s.box.width));
+        const int y1 = std::min(behind.Height(), static_cast<int>(s.box.y + s.box.height));
+        for (int y = y0; y < y1; y += 2) {
+            for (int x = x0; x < x1; x += 2) {
+                const SDL_Color p = behind.At(x, y);
+                const double br = p.r / 255.0, bg = p.g / 255.0, bb = p.b / 255.0;
+                const double lb = Luminance(br, bg, bb);
+                const double lt = Luminance(a * c.r + (1 - a) * br, a * c.g + (1 - a) * bg, a * c.b + (1 - a) * bb);
+                ratios.push_back((std::max(lb, lt) + 0.05) / (std::min(lb, lt) + 0.05));
+            }
+        }
+        if (ratios.empty()) continue;
+        std::sort(ratios.begin(), ratios.end());
+        const double ratio = ratios[ratios.size() / 10];
+        if (ratio < 4.5) {
+            char figure[32];
+            std::snprintf(figure, sizeof figure, "%.2f", ratio);
+            faults.push_back(s.name + " contrast " + figure + ":1");
+        }
+    }
+    return faults;
+}
+
 void Shot(GameRun& run, const std::string& name) {
     if (const char* shots = std::getenv("TRIPEAKS_SHOTS"))
         run.app.GetDisplay().GetRenderer().SavePng(std::string(shots) + "/" + name + ".png");
@@ -221,6 +293,7 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
         run.Script(std::string("resize ") + size + "\nwait 0.5\n");
         Shot(run, std::string("table_") + size);
         ExpectNone(TableFaults(run), std::string("table ") + size);
+        ExpectNone(ContrastFaults(run, Pieces(run)), std::string("table ") + size);
         struct Dialog {
             UIPanelType type;
             const char* name;
@@ -237,10 +310,27 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
                 run.Script("wait 0.4\n");
                 const std::string name = std::string(d.name) + (german ? "_de_" : "_") + size;
                 Shot(run, name);
-                ExpectNone(Crowding(Pieces(run)), name);
+                const std::vector<Piece> pieces = Pieces(run);
+                ExpectNone(Crowding(pieces), name);
+                ExpectNone(ContrastFaults(run, pieces), name);
                 run.Scene().UI().Close();
                 run.Script("wait 0.4\n");
             }
+        }
+        // The daily challenge: its guide (shown at the first opening), then the calendar.
+        UIManager::Instance()->ShowDaily();
+        run.Script("wait 0.5\n");
+        const engine::Node* daily = run.app.GetEngine().GetScene().Root().Find(kUi + "LayerDaily/DailyChalleng");
+        auto* calendar = daily ? daily->GetComponent<UIDailyPanel>() : nullptr;
+        ASSERT_TRUE(calendar && calendar->uiGuide);
+        for (const char* part : {"daily_guide_", "daily_"}) {
+            if (part == std::string("daily_guide_") && !calendar->uiGuide->IsShow()) continue;
+            const std::string name = part + std::string(size);
+            Shot(run, name);
+            const std::vector<Piece> pieces = Pieces(run);
+            ExpectNone(Crowding(pieces), name);
+            ExpectNone(ContrastFaults(run, pieces), name);
+            run.Script("back\nwait 0.5\n");
         }
     }
     LanguageManager::Instance->UpdateLoadLanguae(MySystemLanguage::English);
@@ -259,7 +349,9 @@ TEST_P(ScreenShape, TheWinPanelIsUncovered) {
         const char* size = GetParam();
         run.Script(std::string("resize ") + size + "\nwait 1\n");
         Shot(run, std::string("win_") + size);
-        ExpectNone(Crowding(Pieces(run)), std::string("win ") + size);
+        const std::vector<Piece> pieces = Pieces(run);
+        ExpectNone(Crowding(pieces), std::string("win ") + size);
+        ExpectNone(ContrastFaults(run, pieces), std::string("win ") + size);
         ExpectNone(CounterFaults(run), std::string("win ") + size);
     }
 }

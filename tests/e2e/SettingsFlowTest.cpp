@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "platform/MyAndroidJava.h"
 #include "rules/GameHints.h"
+#include "ui/OutgoingLinks.h"
 #include "ui/UIManager.h"
 #include "ui/UISettingsPanel.h"
 #include "ui/UIStatisticPanel.h"
@@ -185,6 +186,9 @@ TEST(SettingsFlow, ThePrivacyPolicyOpensInTheBrowserAsALeaveOnPurpose) {
         run.UntilPlayable();
         // In place of the ad placements' listener, which the scene set.
         MyAndroidJava::GetInstance().SetLeavingListener([&] { events.push_back("leaving"); });
+        OutgoingLinks links;  // a build with the policy's address
+        links.privacyPolicy = "https://tripeaks.test/privacy";
+        run.Scene().UI().SetLinks(links);
         run.Script(std::string(kOpenSettings) + "tap privacyPolicy\nwait 0.3\n");
         EXPECT_TRUE(run.failure.empty()) << run.failure;
         EXPECT_EQ(events, (std::vector<std::string>{"leaving", "open " + run.Scene().UI().Context().privacyPolicy}));

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ViewGroup.h"
+#include "ui/OutgoingLinks.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UICoinCount.h"
 #include "ui/UIFeedbackPanel.h"
@@ -162,6 +163,25 @@ TEST_F(PanelDialogs, TheRatingLeadsToMailOrStoreAndAlwaysToTheWinPanel) {
         ui->CloseAll();
     }
     EXPECT_FALSE(UIFeedbackPanel::CanShowFB(*data, host));
+}
+
+// A build without a store page or support address: each rating's way ends at the
+// results instead of a panel whose button would open nothing.
+TEST_F(PanelDialogs, WithoutTheAddressesTheRatingsWaysEndAtTheWinPanel) {
+    ui->SetLinks(OutgoingLinks{});
+    for (int stars : {3, 5}) {
+        data->SetCanShowFB(true);
+        ui->Open(T::feedback);
+        auto* rating = ui->GetPanel<UIFeedbackPanel>(T::feedback);
+        Seconds(2.0f);
+        rating->OnButtonClick("Star" + std::to_string(stars));
+        rating->OnCommitClick();
+        EXPECT_EQ(ui->OpenPanels(), std::vector<T>{T::win}) << stars;
+        EXPECT_FALSE(data->CanShowFB()) << "rated: not asked again";
+        EXPECT_TRUE(host.urls.empty());
+        ui->CloseAll();
+        ui->CloseAll();
+    }
 }
 
 // The prompt comes instead of the results: the back key (the manager's Close, as the

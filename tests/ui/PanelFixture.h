@@ -86,6 +86,10 @@ protected:
         // The built-in themes of the built bundles; bundles are unloaded at once.
         resources = std::make_unique<ResoucesManager>(themeSource, nullptr, ResoucesManager::Counts{6, 6, 3});
         parts.resources = resources.get();
+        // A build with all its outgoing links (tests of a build without call SetLinks).
+        parts.storePage = "https://store.tripeaks.test/rate";
+        parts.supportAddress = "help@tripeaks.test";
+        parts.privacyPolicy = "https://tripeaks.test/privacy";
         ui = Root().AddChild("UI")->AddComponent<UIManager>(parts);
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
+#include "ui/OutgoingLinks.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIConfirmPanel.h"
 #include "ui/UISettingsPanel.h"
@@ -152,6 +153,22 @@ TEST_F(PanelSettings, TheEntriesOpenTheirPanelsAndThePrivacyPolicyInTheBrowser) 
     Settings()->OnButtonClick(UISettingsPanel::privacyPolicy);
     EXPECT_EQ(host.urls, std::vector<std::string>{ui->Context().privacyPolicy});
     EXPECT_EQ(ui->GetTop(), T::settings);
+}
+
+// The privacy entry shows only when the build has the policy's address.
+TEST_F(PanelSettings, ThePrivacyEntryShowsOnlyWithAnAddress) {
+    for (bool address : {false, true, false}) {
+        OutgoingLinks links;
+        if (address) links.privacyPolicy = "https://tripeaks.test/privacy";
+        ui->SetLinks(links);
+        ui->Open(T::settings);
+        Seconds(0.5f);
+        engine::Node* entry = Settings()->GetNode().FindDeep(UISettingsPanel::privacyPolicy);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->ActiveInHierarchy(), address);
+        ui->CloseAll();
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(PanelSettings, PortraitStacksTheRowsAndLandscapeSetsTheEntriesBesideTheSwitches) {
