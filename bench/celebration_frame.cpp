@@ -14,15 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 
@@ -47,21 +47,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// Kept out of line: the compiler must not pair an inlined free() with this new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -177,13 +162,13 @@ void BM_CelebrationFrame(benchmark::State& state) {
             first = true;
             state.ResumeTiming();
         }
-        const std::size_t before = allocations.load();
+        const std::size_t before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         scene.Frame();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (!first) {
-            const std::size_t made = allocations.load() - before;
+            const std::size_t made = bench::Allocations() - before;
             counted += made;
             ++countedFrames;
             if (made) ++framesWithAllocs;

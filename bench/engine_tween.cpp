@@ -1,15 +1,14 @@
 // Cost of one tween phase with 1,000 running tweens (moves, scales and fades inside 52
 // looping sequences, as a win celebration runs them), and the heap allocations made
 // per frame once they run (goal: at most 100 us and none). Allocations are counted by
-// replacing the global operator new of this program. A third case measures building
+// the shared counter (support/AllocationCounter). A third case measures building
 // a 52-card celebration in one call.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -18,21 +17,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// Kept out of line: the compiler must not pair an inlined free() with this new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -76,13 +60,13 @@ void BM_TweenPhase1000(benchmark::State& state) {
     engine::TweenManager& manager = engine::TweenManager::Instance();
     // Warm up: the tweens join the walk, start and read their start values.
     for (int i = 0; i < 120; ++i) manager.Step(1.0f / 60, 1.0f / 60);
-    std::size_t before = allocations.load();
+    std::size_t before = bench::Allocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         manager.Step(1.0f / 60, 1.0f / 60);
         ++frames;
     }
-    std::size_t during = allocations.load() - before;
+    std::size_t during = bench::Allocations() - before;
     state.counters["tweens"] = Tweens;
     state.counters["sequences"] = static_cast<double>(manager.Count());
     state.counters["allocs_per_frame"] = static_cast<double>(during) / static_cast<double>(frames);
@@ -95,13 +79,13 @@ void BM_EngineFrameWithTweens1000(benchmark::State& state) {
     engine::Engine engine;
     Build(engine);
     for (int i = 0; i < 120; ++i) engine.RunFrame(1.0f / 60);
-    std::size_t before = allocations.load();
+    std::size_t before = bench::Allocations();
     std::int64_t frames = 0;
     for (auto _ : state) {
         engine.RunFrame(1.0f / 60);
         ++frames;
     }
-    std::size_t during = allocations.load() - before;
+    std::size_t during = bench::Allocations() - before;
     state.counters["allocs_per_frame"] = static_cast<double>(during) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrameWithTweens1000)->Unit(benchmark::kMicrosecond);
@@ -116,7 +100,7 @@ void BM_BuildStaggeredRise52(benchmark::State& state) {
     for (int c = 0; c < Cards; ++c) cards.push_back(root.AddChild("card"));
     engine::TweenManager& manager = engine::TweenManager::Instance();
     const float d = 0.6f / (0.1f * (Cards - 1) + 1);
-    std::size_t before = allocations.load();
+    std::size_t before = bench::Allocations();
     for (auto _ : state) {
         engine::SequenceHandle rise = Tween::Sequence();
         for (int j = 0; j < Cards; ++j) {
@@ -131,7 +115,7 @@ void BM_BuildStaggeredRise52(benchmark::State& state) {
         manager.Step(0, 0);  // removes it
     }
     state.counters["allocs_per_build"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BuildStaggeredRise52)->Unit(benchmark::kMicrosecond);
 

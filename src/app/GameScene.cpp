@@ -42,6 +42,7 @@
 #include "flow/TableFocus.h"
 #include "presentation/MySystemLanguage.h"
 #include "ui/UIKeyFocus.h"
+#include "ui/UIMoveFeedback.h"
 #include "flow/FlowDailyRecord.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
@@ -286,6 +287,11 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     table->SetSiblingIndex(1);
     game = table->AddComponent<Game>(context);
     controller->SetGame(game);
+    // The points and the run of plays, over the cards.
+    std::shared_ptr<engine::Sprite> pill;
+    if (engine::Bundle* panelres = library->Find("panelres")) pill = panelres->LoadSprite("UI", "bar");
+    moveFeedback = table->AddChild("MoveFeedback")->AddComponent<UIMoveFeedback>(*game, pill);
+    controller->SetFeedback(moveFeedback);
     celebration->SetGame(game);
 
     resources->SetLayoutSource([this] { return adaptive->CurrentLayout(); });
@@ -444,6 +450,11 @@ void GameScene::PlaySpiderWalk() {
         figure->Hide();
         engine::Log::Info("Walking cards ended");
     });
+}
+
+bool GameScene::CelebrationPlaying() const {
+    const WinAnimtionManage* manager = celebration ? celebration->Manager() : nullptr;
+    return manager && manager->Playing();
 }
 
 void GameScene::RegisterCommands(engine::ScriptDriver& script) {

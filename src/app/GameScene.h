@@ -60,6 +60,7 @@ class UIBackgroud;
 class UIFlowBridge;
 class SpiderCardAni;
 class UIKeyFocus;
+class UIMoveFeedback;
 class UIManager;
 class WinCelebration;
 
@@ -79,6 +80,8 @@ public:
     static std::optional<int> CelebrationOption(const engine::LaunchOptions& options, std::string* error = nullptr);
     // Plays celebration `index` (or the walking figure) now and logs its start and end.
     void PlayCelebration(int index);
+    // A win celebration is playing now.
+    bool CelebrationPlaying() const;
 
     // Adds the scene's script commands to `script`.
     void RegisterCommands(engine::ScriptDriver& script);
@@ -96,6 +99,8 @@ public:
     // The keyboard's focus on the table and among the buttons in front.
     TableFocus& KeyFocus() const { return *tableFocus; }
     UIKeyFocus& ButtonFocus() const { return *buttonFocus; }
+    // The points and the run of plays shown on the table.
+    UIMoveFeedback& MoveFeedback() const { return *moveFeedback; }
 
 private:
     // The stored background's picture (background 0 when that one cannot be read).
@@ -136,6 +141,7 @@ private:
     AutoPlayer* autoplay = nullptr;
     TableFocus* tableFocus = nullptr;
     UIKeyFocus* buttonFocus = nullptr;
+    UIMoveFeedback* moveFeedback = nullptr;
     int resourcesHook = 0;
     // --celebration N: the frame hook that starts it on the first laid-out table.
     int celebrationHook = -1;

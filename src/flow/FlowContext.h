@@ -17,6 +17,7 @@ class IFlowAnalytics;
 class IFlowDaily;
 class IFlowHud;
 class IFlowPanels;
+class IMoveFeedback;
 class IWinCelebration;
 
 struct FlowContext {
@@ -29,6 +30,8 @@ struct FlowContext {
     IFlowDaily* daily = nullptr;
     IFlowAds* ads = nullptr;
     IFlowAnalytics* analytics = nullptr;
+    // What the table shows of each move (points, the run); may be null.
+    IMoveFeedback* feedback = nullptr;
     // Hosts delayed calls: they end quietly with it.
     const engine::Object* host = nullptr;
 };

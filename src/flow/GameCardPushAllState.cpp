@@ -4,6 +4,7 @@
 #include "presentation/AndroidAutio.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
+#include "rules/IMoveFeedback.h"
 
 namespace tripeaks {
 
@@ -16,6 +17,7 @@ void GameCardPushAllState::_OnEnter(Card& card) {
         AndroidAutio::Play(AndroidAutio::Flip_cardID());
         card.CompleteMoveTo(game.Timings().move);
         for (Card* turned : move.uncovered) turned->FilpAni(true);
+        if (context.feedback) context.feedback->Played(move, game.Combo());
     } else if (move.outcome == MoveResult::Outcome::NotContinuous) {
         card.Rotate();
     }

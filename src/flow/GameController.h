@@ -42,6 +42,7 @@ namespace tripeaks {
 class Board;
 class Card;
 class Game;
+class IMoveFeedback;
 class GameCardPushAllState;
 class LanguageManager;
 class ReminderNotice;
@@ -95,6 +96,8 @@ public:
 
     // The game core, given once it exists (before the first frame).
     void SetGame(Game* game) { parts.flow.game = game; }
+    // What the table shows of each move, given before the first frame (may stay null).
+    void SetFeedback(IMoveFeedback* feedback) { parts.flow.feedback = feedback; }
 
     // --- beginning games ---
     void NewWinGame();

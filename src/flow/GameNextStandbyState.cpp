@@ -4,6 +4,7 @@
 #include "flow/StateMachine.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
+#include "rules/IMoveFeedback.h"
 
 namespace tripeaks {
 
@@ -18,6 +19,7 @@ void GameNextStandbyState::_OnEnter() {
         move.card->FilpAni(true);
         move.card->MoveTo(game.CH().Pos(), time);
         if (context.data->SettingAutoHint()) game.HintSH2GH();
+        if (context.feedback) context.feedback->RunChanged(game.Combo());
     }
     ToPlayState();
 }

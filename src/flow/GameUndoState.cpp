@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "flow/StateMachine.h"
 #include "rules/Game.h"
+#include "rules/IMoveFeedback.h"
 
 namespace tripeaks {
 
@@ -26,6 +27,7 @@ void GameUndoState::_OnEnter() {
     // The previous record's animation is over (undo is entered only from the player
     // state, which waits for it), so it may go now.
     record = std::move(last);
+    if (context.feedback) context.feedback->RunChanged(game.Combo());
     const int thisEntry = ++entry;
     record->Undo([this, thisEntry] {
         // A new game begun while the card was on its way has left this state for good.

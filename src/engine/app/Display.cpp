@@ -62,6 +62,13 @@ Display::~Display() {
 
 Display* Display::Instance() { return current; }
 
+void Display::ReplaceRenderer(std::unique_ptr<Renderer> renderer) {
+    if (!renderer) return;
+    drawer_.reset();
+    renderer_ = std::move(renderer);
+    drawer_ = std::make_unique<SceneDrawer>(*renderer_, text_.get());
+}
+
 void Display::DrawFrame() {
     if (!renderer_ || !drawer_) return;
     PrepareTree();

@@ -36,6 +36,9 @@ public:
 
     Screen& GetScreen() { return *screen_; }
     Renderer& GetRenderer() { return *renderer_; }
+    // Draws from now on with `renderer` (null is ignored); the screen keeps its size. The
+    // frame benchmarks submit into a 1x1 target so that no pixels are filled.
+    void ReplaceRenderer(std::unique_ptr<Renderer> renderer);
     TextSystem& Text() { return *text_; }
     PointerInput& Input() { return *input_; }
     SceneDrawer& Drawer() { return *drawer_; }

@@ -32,6 +32,9 @@ public:
     // The summary of a list of times (nearest-rank percentiles; zeros when empty).
     static Summary Summarize(std::vector<float> times);
     std::size_t Frames() const { return frames_[0].size(); }
+    // Every kept frame's time of `phase` in milliseconds, oldest first (benchmarks sum
+    // the phases of single frames).
+    const std::vector<float>& Times(Phase phase) const { return frames_[static_cast<std::size_t>(phase)]; }
     // One line per phase: name, median, 95th percentile and maximum in milliseconds.
     std::string Report() const;
     static const char* Name(Phase phase);
