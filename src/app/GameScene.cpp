@@ -15,6 +15,7 @@
 #include "ads/MyAnalytics.h"
 #include "ads/LocalConsent.h"
 #include "app/AdServices.h"
+#include "app/ProgressFiles.h"
 #include "daily/DailyData.h"
 #include "daily/DailyScreen.h"
 #include "data/DataManager.h"
@@ -32,6 +33,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRoot.h"
@@ -114,6 +116,9 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     engine::Engine& engine = app.GetEngine();
     engine::Node& root = engine.GetScene().Root();
     const std::string assets = app.AssetsDir().string();
+    // An import asked for in the last run is carried out before anything reads the data.
+    progressFiles = std::make_unique<ProgressFiles>(engine.Prefs(), app.DataDir());
+    std::optional<ProgressFiles::Line> imported = progressFiles->ApplyPending();
 
     // The scene's timings and frame rate.
     const GameController::Settings settings{};
@@ -245,6 +250,21 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
     controller = sceneRoot->AddChild("GameController")
                      ->AddComponent<GameController>(settings, std::move(parts), app.DataDir() / "files");
     uiBridge->SetController(controller);
+    // The settings' export and import of the progress file, each answered by a toast.
+    auto say = [this](const ProgressFiles::Line& line) {
+        return engine::TextFormat::Format(language->GetString(line.key), {line.path});
+    };
+    uiBridge->SetProgressFile([this, say] { return say(progressFiles->Export()); },
+                              [this, say] { return say(progressFiles->StageImport()); });
+    if (imported) {
+        // The import's result once the table is first in play (the language is read).
+        importHook = engine.AddHook(engine::FramePhase::Update, [this, say, line = *imported] {
+            if (importHook < 0 || controller->CurrentStateId() != static_cast<int>(ToId(GameState::Player))) return;
+            engine::Engine::Instance().RemoveHook(importHook);
+            importHook = -1;
+            ui->ShowMessage(say(line));
+        });
+    }
     // The group-"A" introduction rule needs the first start-up time (known once start-up
     // has read it); locking the orientation stores the screen's current one.
     data.SetFirstInTimeSource([this]() -> std::optional<DataManager::Clock::time_point> {
@@ -366,6 +386,7 @@ GameScene::~GameScene() {
     engine::Engine::Instance().RemoveHook(resourcesHook);
     if (celebrationHook >= 0) engine::Engine::Instance().RemoveHook(celebrationHook);
     spiderRun.Kill();  // its end call points at the figure
+    if (importHook >= 0) engine::Engine::Instance().RemoveHook(importHook);
     // Components that point at the parts owned here go with the scene tree now.
     if (sceneRoot) {
         sceneRoot->Destroy();

@@ -51,6 +51,7 @@ class DailyScreen;
 class FlowDailyRecord;
 class Game;
 class GameController;
+class ProgressFiles;
 class LanguageManager;
 class ReminderNotice;
 class ResoucesManager;
@@ -148,6 +149,9 @@ private:
     // The walking-cards figure once made (owned by the scene tree) and its walk.
     SpiderCardAni* spider = nullptr;
     engine::SequenceHandle spiderRun;
+    // The settings' progress file, and the hook that shows a start-up import's result.
+    std::unique_ptr<ProgressFiles> progressFiles;
+    int importHook = -1;
 };
 
 }  // namespace tripeaks

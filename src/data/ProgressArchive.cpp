@@ -224,20 +224,32 @@ std::optional<std::string> ProgressArchive::Check(const Json& document, const Sa
     return std::nullopt;
 }
 
+std::optional<std::string> ProgressArchive::ReadChecked(const std::filesystem::path& file,
+                                                      const SavedGameCheck& savedGame, Json& document) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return "the file cannot be read";
+    if (size > MaxFileBytes) return "the file is too large";
+    std::ifstream in(file, std::ios::binary);
+    document = Json::parse(in, nullptr, false);
+    if (document.is_discarded()) return "the file is not valid JSON";
+    return Check(document, savedGame);
+}
+
+std::optional<std::string> ProgressArchive::CheckFile(const std::filesystem::path& file,
+                                                      const SavedGameCheck& savedGame) {
+    Json document;
+    return ReadChecked(file, savedGame, document);
+}
+
 ProgressArchive::Result ProgressArchive::Import(engine::PrefStore& store, const std::filesystem::path& file,
                                                 const std::filesystem::path& backupFolder,
                                                 const SavedGameCheck& savedGame) {
     auto refuse = [&file](const std::string& why) {
         return Result{false, "Nothing imported from " + file.string() + ": " + why, 0, {}};
     };
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return refuse("the file cannot be read");
-    if (size > MaxFileBytes) return refuse("the file is too large");
-    std::ifstream in(file, std::ios::binary);
-    Json document = Json::parse(in, nullptr, false);
-    if (document.is_discarded()) return refuse("the file is not valid JSON");
-    if (std::optional<std::string> problem = Check(document, savedGame)) return refuse(*problem);
+    Json document;
+    if (std::optional<std::string> problem = ReadChecked(file, savedGame, document)) return refuse(*problem);
 
     const std::filesystem::path backup = BackupPath(backupFolder);
     Result kept = Export(store, backup);

@@ -54,8 +54,16 @@ public:
     // Checks a parsed document without changing anything: nothing when it is sound,
     // else the reason.
     static std::optional<std::string> Check(const nlohmann::json& document, const SavedGameCheck& savedGame);
+    // Reads and checks `file` whole as Import does, changing nothing: nothing when it
+    // could be imported, else the reason.
+    static std::optional<std::string> CheckFile(const std::filesystem::path& file, const SavedGameCheck& savedGame);
     // The checksum of a document's entries ("fnv1a64:" and 16 hex digits).
     static std::string Checksum(const nlohmann::json& keys);
+
+private:
+    // Reads `file` into `document` and checks it; the reason when it cannot be imported.
+    static std::optional<std::string> ReadChecked(const std::filesystem::path& file, const SavedGameCheck& savedGame,
+                                                  nlohmann::json& document);
 };
 
 }  // namespace tripeaks

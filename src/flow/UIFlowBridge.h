@@ -30,6 +30,12 @@ public:
     void SetDaily(DailyScreen* d) { daily = d; }
     // The table background the flow's SetBackground shows, given once it exists.
     void SetBackgroundView(UIBackgroud* b) { background = b; }
+    // The progress file's export and import, where the platform has one (each answers
+    // with the line for the player).
+    void SetProgressFile(std::function<std::string()> exportNow, std::function<std::string()> importNext) {
+        exportProgress = std::move(exportNow);
+        importProgress = std::move(importNext);
+    }
 
     // --- IGamePanels / IFlowPanels ---
     bool WhetherWindowDisplay() const override;
@@ -82,6 +88,9 @@ public:
     bool OverSpaceOfTime_1h_FB() const override;
     bool OpenUrl(const std::string& url) override;
     void ChangeLayout() override;
+    bool HasProgressFile() const override { return exportProgress && importProgress; }
+    std::string ExportProgress() override { return exportProgress ? exportProgress() : std::string{}; }
+    std::string ImportProgress() override { return importProgress ? importProgress() : std::string{}; }
 
     // --- IThemeTable ---
     void ShowBackground(int index) override;
@@ -97,6 +106,7 @@ private:
     GameController* controller = nullptr;
     DailyScreen* daily = nullptr;
     UIBackgroud* background = nullptr;
+    std::function<std::string()> exportProgress, importProgress;
 };
 
 }  // namespace tripeaks

@@ -37,6 +37,11 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // Places the table and the interface anew for the screen and the stored handedness.
     virtual void ChangeLayout() = 0;
+    // The player's progress file (the settings' export and import, on the desktop):
+    // whether there is one here, and the two actions, each answering with the line to show.
+    virtual bool HasProgressFile() const { return false; }
+    virtual std::string ExportProgress() { return {}; }
+    virtual std::string ImportProgress() { return {}; }
 };
 
 }  // namespace tripeaks

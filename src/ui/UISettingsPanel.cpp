@@ -27,8 +27,9 @@ constexpr engine::Vec2 kPortraitWindow{860, 1160};
 constexpr engine::Vec2 kLandscapeWindow{1400, 940};
 // Between the switches and the entries when they are stacked.
 constexpr float kStackGap = 16;
-constexpr const char* kEntries[] = {UISettingsPanel::difficulty, UISettingsPanel::statistics, UISettingsPanel::rule,
-                                    UISettingsPanel::privacyPolicy};
+constexpr const char* kEntries[] = {UISettingsPanel::difficulty,     UISettingsPanel::statistics,
+                                    UISettingsPanel::rule,           UISettingsPanel::privacyPolicy,
+                                    UISettingsPanel::exportProgress, UISettingsPanel::importProgress};
 }  // namespace
 
 const std::vector<UISettingsPanel::Switch>& UISettingsPanel::Switches() {
@@ -84,8 +85,18 @@ void UISettingsPanel::Init() {
         }
         switchRows.push_back(&found->second->GetNode());
     }
-    for (const char* name : kEntries)
-        if (engine::Node* row = GetNode().FindDeep(name)) entryRows.push_back(row);
+    const bool progressFile = Manager().Context().host && Manager().Host().HasProgressFile();
+    for (const char* name : kEntries) {
+        engine::Node* row = GetNode().FindDeep(name);
+        if (!row) continue;
+        const bool fileEntry = std::string_view(name) == exportProgress || std::string_view(name) == importProgress;
+        // Where there is no progress file the two entries stay out of the grid.
+        if (fileEntry && !progressFile) {
+            row->SetActive(false);
+            continue;
+        }
+        entryRows.push_back(row);
+    }
 
     if (AdaptiveController* adaptive = Manager().Context().adaptive) {
         layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
@@ -137,6 +148,10 @@ void UISettingsPanel::OnButtonClick(const std::string& name) {
         Manager().Open(UIPanelType::noviceguide);
     } else if (name == privacyPolicy) {
         Manager().Host().OpenUrl(Manager().Context().privacyPolicy);
+    } else if (name == exportProgress) {
+        Manager().ShowMessage(Manager().Host().ExportProgress());
+    } else if (name == importProgress) {
+        Manager().ShowMessage(Manager().Host().ImportProgress());
     } else {
         UIScrollRectPanel::OnButtonClick(name);
     }

@@ -39,6 +39,9 @@ public:
     static constexpr const char* statistics = "statistics";
     static constexpr const char* rule = "rule";
     static constexpr const char* privacyPolicy = "privacyPolicy";
+    // The progress file's buttons (shown only where the game has one: the desktop).
+    static constexpr const char* exportProgress = "exportProgress";
+    static constexpr const char* importProgress = "importProgress";
 
     // A switch: its toggle's name, how its stored value is read, and what a change does.
     struct Switch {
