@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ViewGroup.h"
 #include "engine/app/Screen.h"
+#include "ui/UIBottomPanel.h"
 #include "ui/UIFocusRing.h"
 #include "ui/UIManager.h"
 
@@ -46,7 +47,7 @@ struct Placed {
 };
 }  // namespace
 
-UIKeyFocus::UIKeyFocus(const UIManager& manager, const engine::PointerInput* pointer,
+UIKeyFocus::UIKeyFocus(UIManager& manager, const engine::PointerInput* pointer,
                        std::function<bool()> rightToLeft)
     : manager(manager), pointer(pointer), rightToLeft(std::move(rightToLeft)) {}
 
@@ -65,9 +66,17 @@ std::vector<engine::Selectable*> UIKeyFocus::Controls(const engine::Node& layer,
         const bool clickable = dynamic_cast<engine::Button*>(control) || dynamic_cast<engine::Toggle*>(control);
         if (!clickable || !control->IsInteractable()) continue;
         if (engine::ViewGroup::EffectiveAlpha(control->GetNode()) < kVisibleAlpha) continue;
-        const engine::Rect r = engine::RectLayout::ScreenBounds(control->GetNode());
-        if (r.width < 1 || r.height < 1 || r.x + r.width <= 0 || r.y + r.height <= 0 || r.x >= screen.x ||
-            r.y >= screen.y)
+        engine::Rect r = engine::RectLayout::ScreenBounds(control->GetNode());
+        // A control in a scroll view is offered wherever it is scrolled to (Tab brings it
+        // into view) and ordered where it stands with the view scrolled to the top, so the
+        // order does not change as the view scrolls; any other must be on screen.
+        const auto* scroll = control->GetNode().GetComponentInParent<engine::ScrollRect>();
+        if (scroll && scroll->Content()) {
+            r.y += engine::RectLayout::ScreenBounds(*scroll->Viewport()).y -
+                   engine::RectLayout::ScreenBounds(*scroll->Content()).y;
+        }
+        if (r.width < 1 || r.height < 1 ||
+            (!scroll && (r.x + r.width <= 0 || r.y + r.height <= 0 || r.x >= screen.x || r.y >= screen.y)))
             continue;
         placed.push_back({control, r});
     }
@@ -107,6 +116,7 @@ engine::Node* UIKeyFocus::FrontLayer() const {
 bool UIKeyFocus::Step(bool back) {
     engine::Node* layer = FrontLayer();
     if (!layer) return false;
+    if (layer == manager.LayerBase && manager.uiBottomPanel) manager.uiBottomPanel->Show(true);
     const std::vector<engine::Selectable*> controls = Controls(*layer, rightToLeft && rightToLeft());
     if (controls.empty()) {
         Hide();

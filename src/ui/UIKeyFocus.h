@@ -28,7 +28,7 @@ class UIKeyFocus : public engine::Component {
 public:
     // `pointer` may be null; `rightToLeft` says whether rows read from the right (asked
     // at each step, so a language change applies at once). Neither is owned.
-    UIKeyFocus(const UIManager& manager, const engine::PointerInput* pointer, std::function<bool()> rightToLeft);
+    UIKeyFocus(UIManager& manager, const engine::PointerInput* pointer, std::function<bool()> rightToLeft);
     ~UIKeyFocus() override;
 
     // The controls under `layer` that a click would reach now (active, interactable, not
@@ -38,7 +38,9 @@ public:
     engine::Node* FrontLayer() const;
 
     // Tab (or Shift+Tab when `back`): shows the focus on the first (last) control when
-    // hidden, else moves it on, round the ends. False when there is no control.
+    // hidden, else moves it on, round the ends. On the table it first brings the bottom
+    // bar back (as a tap does), so an auto-hidden bar's buttons stay in reach. False
+    // when there is no control.
     bool Step(bool back);
     // Enter: clicks the focused control; false when no focus shows.
     bool Press();
@@ -54,7 +56,7 @@ public:
 private:
     void PlaceRing();
 
-    const UIManager& manager;
+    UIManager& manager;
     const engine::PointerInput* pointer;
     std::function<bool()> rightToLeft;
     std::unique_ptr<UIFocusRing> ring;

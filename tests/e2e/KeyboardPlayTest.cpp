@@ -102,7 +102,9 @@ TEST(KeyboardPlay, TabWalksTheButtonsInReadingOrderAndEnterPressesThem) {
     run.UntilPlayable();
     UIKeyFocus& focus = run.Scene().ButtonFocus();
 
-    // On the table, Tab walks the bars; Enter on the settings button opens the settings.
+    // On the table, Tab walks the bars (bringing an auto-hidden bottom bar back); Enter
+    // on the settings button opens the settings.
+    run.Scene().UI().uiBottomPanel->Show(false);
     for (int i = 0; i < 12; ++i) {
         run.Script("key tab");
         ASSERT_NE(focus.Focused(), nullptr);
