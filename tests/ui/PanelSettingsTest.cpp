@@ -189,7 +189,11 @@ TEST_F(PanelSettings, PortraitStacksTheRowsAndLandscapeSetsTheEntriesBesideTheSw
         // Every row of the arrangement, the first switch first.
         EXPECT_EQ(shown->Find("Switches")->ChildCount(), UISettingsPanel::Switches().size()) << layout;
         EXPECT_EQ(shown->Find("Switches")->Child(0), &sound) << layout;
-        EXPECT_EQ(shown->Find("Entries")->ChildCount(), 4u) << layout;
+        // The four entries; the progress file's two stay out where the host has no file.
+        std::size_t entries = 0;
+        const engine::Node* grid = shown->Find("Entries");
+        for (std::size_t i = 0; i < grid->ChildCount(); ++i) entries += grid->Child(i)->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(entries, 4u) << layout;
     }
 }
 
