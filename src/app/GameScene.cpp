@@ -10,6 +10,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include "ads/GameAdManager.h"
 #include "ads/MyAnalytics.h"
@@ -34,6 +36,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextFormat.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRoot.h"
@@ -56,6 +59,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "flow/UIFlowBridge.h"
+#include "flow/WinnableWatch.h"
 #include "platform/DelayManager.h"
 #include "platform/DeviceLocale.h"
 #include "platform/MyAndroidJava.h"
@@ -69,6 +73,7 @@
 #include "ui/ResoucesManager.h"
 #include "ui/UIBackgroud.h"
 #include "ui/UIManager.h"
+#include "ui/UIWinnableTag.h"
 
 namespace tripeaks {
 
@@ -342,6 +347,7 @@ GameScene::GameScene(engine::Application& app, DataManager& data, std::mt19937& 
             for (Card* card : game->AllCards()) card->UpdateCardFrontSprite(index);
         });
     });
+    MakeWinnableWatch(table);
     // The keyboard's two focuses: on the table over the cards, in the interface over
     // everything else.
     engine::Node* tableFocusNode = table->AddChild("KeyFocus");
@@ -398,6 +404,47 @@ std::shared_ptr<engine::Sprite> GameScene::BackgroundPicture() {
     // The own picture is read later in start-up: until then its place shows background 0.
     const int index = data.SettingBG();
     return resources->GetBGSprite(index >= 0 && index < resources->BuiltInBgCount() ? index : 0);
+}
+
+void GameScene::MakeWinnableWatch(engine::Node* table) {
+    UIWinnableTag::Sprites sprites;
+    if (engine::Bundle* panelres = library->Load("panelres") ? library->Find("panelres") : nullptr) {
+        sprites.bar = panelres->LoadSprite("bar");
+        sprites.dot = panelres->LoadSprite("dot");
+        sprites.button = panelres->LoadSprite("button_orange");
+    }
+    // After the cards, so it is drawn over the table but under the interface.
+    engine::Node* tagNode = table->AddChild("WinnableTag");
+    winnableTag = tagNode->AddComponent<UIWinnableTag>(
+        sprites,
+        [this] {
+            UIWinnableTag::Place place;
+            place.stock = game->SH().Pos(0);
+            place.card = game->CardSize();
+            place.scale = adaptive->CurrentScale();
+            place.stockOnRight = place.stock.x > game->CH().Pos().x;
+            return place;
+        },
+        [this] {
+            if (winnable) winnable->Rewind();
+        });
+    WinnableWatch::Parts parts;
+    parts.game = game;
+    parts.data = &data;
+    parts.playerTurn = [this] { return controller->CurrentStateId() == static_cast<int>(ToId(GameState::Player)); };
+    parts.view = [this](bool show, WinnableWatch::State state, bool canRewind) {
+        const UIWinnableTag::Look look = state == WinnableWatch::State::Winnable ? UIWinnableTag::Look::Winnable
+                                         : state == WinnableWatch::State::Lost   ? UIWinnableTag::Look::Lost
+                                         : state == WinnableWatch::State::Thinking ? UIWinnableTag::Look::Thinking
+                                                                                   : UIWinnableTag::Look::Unknown;
+        winnableTag->Show(show, look, canRewind);
+    };
+    parts.reportLatency = app.Options().HasFlag("--winnable-stats");
+    winnable = sceneRoot->AddChild("WinnableWatch")->AddComponent<WinnableWatch>(std::move(parts));
+    uiBridge->SetRewind([this] { return winnable && winnable->CanRewind(); },
+                        [this] {
+                            if (winnable) winnable->Rewind();
+                        });
 }
 
 engine::Node* GameScene::MakeSplash() {
@@ -478,6 +525,14 @@ bool GameScene::CelebrationPlaying() const {
     return manager && manager->Playing();
 }
 
+void GameScene::AwaitWinnable() {
+    for (int i = 0; i < 5000; ++i) {
+        winnable->Update();  // takes an answer that has come
+        if (winnable->Current() != WinnableWatch::State::Thinking) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void GameScene::RegisterCommands(engine::ScriptDriver& script) {
     script.Register("celebration", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {
         const std::optional<int> index = a.size() == 1 ? ParseCelebration(a[0]) : std::nullopt;
@@ -500,6 +555,62 @@ void GameScene::RegisterCommands(engine::ScriptDriver& script) {
             return {};
         const float left = fraction * running.Duration(true) - running.Elapsed();
         d.WaitFrames(static_cast<int>(std::ceil(left * 60.0f)));
+        return {};
+    });
+    // new-game random|daily K: a shuffled deal (or the day's game) on layout K, as
+    // the new-game panel would begin it; waits for the deal to land.
+    script.Register("new-game", [this](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
+        int layout = -1;
+        if (a.size() != 2 || (a[0] != "random" && a[0] != "daily") ||
+            std::from_chars(a[1].data(), a[1].data() + a[1].size(), layout).ec != std::errc{} || layout < 0 ||
+            layout > 3)
+            return "expected random or daily and a layout from 0 to 3";
+        data.SetNotFirstRound();  // no introduction of the layouts over the choice
+        data.SetSettingDifficulty(1 << layout);
+        if (a[0] == "random") {
+            controller->NewRandomGame();
+        } else {
+            controller->NewDailyGame(data.DailyGameID());
+        }
+        d.WaitFrames(120);
+        return {};
+    });
+    // random-move SEED [until-lost]: one move a careless player might make, through the
+    // real tap path: any playable card or a draw, drawn from a generator seeded with
+    // SEED and the number of moves made; waits for the card to land. Nothing when no
+    // move is left, and with "until-lost" nothing once the position is lost with a
+    // way back (the watch's answer is awaited first).
+    script.Register("random-move", [this](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
+        unsigned seed = 0;
+        if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "until-lost") ||
+            std::from_chars(a[0].data(), a[0].data() + a[0].size(), seed).ec != std::errc{})
+            return "expected a seed, then until-lost or nothing";
+        if (a.size() == 2) {
+            AwaitWinnable();
+            if (winnable->CanRewind()) return {};
+        }
+        if (!game->Playing() || !game->CanPlay()) {
+            d.WaitFrames(30);
+            return {};
+        }
+        std::vector<Card*> choices;
+        for (const auto& hint : game->Hints().HintActions()) choices.push_back(&hint.card());
+        if (game->SH().Count() > 0) choices.push_back(game->SH().Peek());
+        if (choices.empty()) return {};
+        std::mt19937 random(seed * 1000u + static_cast<unsigned>(game->Moves()));
+        Card* card = choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
+        engine::Node* image = card->GetNode().Find("image");
+        if (!image) return "a card without its picture";
+        d.GetDisplay().PrepareTree();
+        const engine::Vec2 at = engine::RectLayout::ScreenCenter(*image);
+        d.TapAt(at.x, at.y);
+        d.WaitFrames(card == game->SH().Peek() ? 18 : 42);
+        return {};
+    });
+    // winnable-wait: waits until the still-winnable watch has answered the position.
+    script.Register("winnable-wait", [this](engine::ScriptDriver& d, const std::vector<std::string>&) -> std::string {
+        AwaitWinnable();
+        d.WaitFrames(1);
         return {};
     });
     script.Register("state", [this](engine::ScriptDriver&, const std::vector<std::string>& a) -> std::string {

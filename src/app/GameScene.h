@@ -63,7 +63,9 @@ class SpiderCardAni;
 class UIKeyFocus;
 class UIMoveFeedback;
 class UIManager;
+class UIWinnableTag;
 class WinCelebration;
+class WinnableWatch;
 
 class GameScene {
 public:
@@ -102,6 +104,9 @@ public:
     UIKeyFocus& ButtonFocus() const { return *buttonFocus; }
     // The points and the run of plays shown on the table.
     UIMoveFeedback& MoveFeedback() const { return *moveFeedback; }
+    // Whether the position can still be won, and its tag on the table.
+    WinnableWatch& Winnable() const { return *winnable; }
+    UIWinnableTag& WinnableTag() const { return *winnableTag; }
 
 private:
     // The stored background's picture (background 0 when that one cannot be read).
@@ -112,6 +117,10 @@ private:
     void PlaySpiderWalk();
     // A celebration number or "spider" as text; nothing when it is neither.
     static std::optional<int> ParseCelebration(std::string_view text);
+    // The still-winnable watch and its tag, above the cards of `table`.
+    void MakeWinnableWatch(engine::Node* table);
+    // Waits (at most 5 s of real time, no frame passes) for the watch's answer.
+    void AwaitWinnable();
 
     engine::Application& app;
     DataManager& data;
@@ -143,6 +152,8 @@ private:
     TableFocus* tableFocus = nullptr;
     UIKeyFocus* buttonFocus = nullptr;
     UIMoveFeedback* moveFeedback = nullptr;
+    WinnableWatch* winnable = nullptr;
+    UIWinnableTag* winnableTag = nullptr;
     int resourcesHook = 0;
     // --celebration N: the frame hook that starts it on the first laid-out table.
     int celebrationHook = -1;

@@ -29,6 +29,7 @@ std::string IndexedKey(std::string_view key, int i) { return MyString::Format({k
 DataManager::DataManager(engine::PrefStore& store, const engine::Time& time, std::mt19937& random,
                          IDataReports& reports)
     : statistics{{{store, 0}, {store, 1}, {store, 2}, {store, 3}}},
+      honest(store),
       store_(&store),
       time_(&time),
       random_(&random),
@@ -50,6 +51,7 @@ void DataManager::ResetStatistics() {
     for (Statistics& s : statistics) s.Reset();
     statistics[0].SetAllCWS(0);
     statistics[0].SetAllHWS(0);
+    honest.Reset();
 }
 
 void DataManager::Save() { store_->Save(); }
@@ -97,6 +99,8 @@ bool DataManager::SettingLeftHandMode() const { return GetBool(MyString::SETTING
 void DataManager::SetSettingLeftHandMode(bool value) { SetBool(MyString::SETTING_LEFTHANDMODE, value); }
 bool DataManager::SettingAutoHideMenu() const { return GetBool(MyString::SETTING_AUTOHIDEMENU, true); }
 void DataManager::SetSettingAutoHideMenu(bool value) { SetBool(MyString::SETTING_AUTOHIDEMENU, value); }
+bool DataManager::SettingShowWinnable() const { return GetBool(MyString::SETTING_SHOW_WINNABLE, false); }
+void DataManager::SetSettingShowWinnable(bool value) { SetBool(MyString::SETTING_SHOW_WINNABLE, value); }
 int DataManager::SettingDifficulty() const { return store_->GetInt(MyString::SETTING_DIFFICULTY, kAllLayouts); }
 void DataManager::SetSettingDifficulty(int mask) {
     if ((mask & kAllLayouts) == 0) {

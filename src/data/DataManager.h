@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/HonestStatistics.h"
 #include "data/Statistics.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ public:
 
     // The per-layout statistics, element k for layout index k.
     std::array<Statistics, kLayoutCount> statistics;
+    // Random deals won against random deals that could have been won.
+    HonestStatistics honest;
     // The totals over all layouts (statistics screen).
     StatisticsTotals GetStatisticsTotals() const;
     // Clears every statistics value of every layout and both overall streaks.
@@ -105,6 +108,8 @@ public:
     void SetSettingLeftHandMode(bool value);
     bool SettingAutoHideMenu() const;
     void SetSettingAutoHideMenu(bool value);
+    bool SettingShowWinnable() const;
+    void SetSettingShowWinnable(bool value);
     // Bit k allows layout k for new deals; a mask without any of the four layouts is
     // refused with an error.
     int SettingDifficulty() const;

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view SETTING_AUTOHINTS = "SETTING_AUTOHINTS";
     static constexpr std::string_view SETTING_LEFTHANDMODE = "SETTING_LEFTHANDMODE";
     static constexpr std::string_view SETTING_AUTOHIDEMENU = "SETTING_AUTOHIDEMENU";
+    // Whether the table shows if the game can still be won (off by default).
+    static constexpr std::string_view SETTING_SHOW_WINNABLE = "SETTING_SHOW_WINNABLE";
     static constexpr std::string_view SETTING_DIFFICULTY = "SETTING_DIFFICULTY";
     static constexpr std::string_view SETTING_CARDS_FRONT = "SETTING_CARDS_FRONT";
     static constexpr std::string_view SETTING_CARDS_BACK = "SETTING_CARDS_BACK";

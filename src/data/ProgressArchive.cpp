@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/HonestStatistics.h"
 #include "data/MyString.h"
 #include "data/Utility.h"
 #include "engine/prefs/PrefStore.h"
@@ -37,6 +38,7 @@ const std::map<std::string, Range, std::less<>>& KnownRanges() {
         for (std::string_view flag :
              {MyString::SETTING_SOUND_CONTROL, MyString::SETTING_LOCK_ORIENTATION, MyString::SETTING_WINANIMATION,
               MyString::SETTING_AUTOHINTS, MyString::SETTING_LEFTHANDMODE, MyString::SETTING_AUTOHIDEMENU,
+              MyString::SETTING_SHOW_WINNABLE,
               MyString::HAVE_DATA, MyString::IS_UNDO, MyString::IS_SHOW_DEAD_PANEL})
             r.emplace(flag, Range{0, 1});
         r.emplace(MyString::GAMEDATA_DIFFICULT, Range{0, 3});
@@ -46,7 +48,9 @@ const std::map<std::string, Range, std::less<>>& KnownRanges() {
         for (std::string_view counter :
              {MyString::COIN_COUNT, MyString::REAL_PLAY_COUNT, MyString::REAL_WIN_COUNT, MyString::LOST_STREAK,
               MyString::LAUNCH_COUNT, MyString::CURRENT_MOVES, MyString::UNDO_COUNT, MyString::HINT_COUNT,
-              MyString::SETTING_CARDS_FRONT, MyString::SETTING_CARDS_BACK, MyString::SETTING_BG})
+              MyString::SETTING_CARDS_FRONT, MyString::SETTING_CARDS_BACK, MyString::SETTING_BG,
+              HonestStatistics::RANDOM_WON, HonestStatistics::LOST_WINNABLE, HonestStatistics::LOST_UNWINNABLE,
+              HonestStatistics::LOST_UNDECIDED})
             r.emplace(counter, Range{0, kMax});
         for (int layout = 0; layout < 4; ++layout)
             for (std::string_view stat :

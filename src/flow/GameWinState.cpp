@@ -100,6 +100,7 @@ void GameWinState::Statistic() {
     const int layout = std::clamp(data.GameDifficult(), 0, DataManager::kLayoutCount - 1);
     data.statistics[static_cast<std::size_t>(layout)].RecordWin(game.Times(), game.Moves(), game.Scores(),
                                                                 game.MaxCombo(), data.IsUndo());
+    if (data.Mode() == DataManager::GameMode::Random) data.honest.RecordRandomWin();
 }
 
 void GameWinState::OnLayoutChange(int, float) {

@@ -4,6 +4,7 @@
 // the scene controller (beginning games, coins, the first deal, links) answered by the
 // controller. Owned by the scene; the manager and the controller outlive it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     void SetProgressFile(std::function<std::string()> exportNow, std::function<std::string()> importNext) {
         exportProgress = std::move(exportNow);
         importProgress = std::move(importNext);
+    }
+    // The way back to the last winnable position: whether it is open, and taking it.
+    void SetRewind(std::function<bool()> can, std::function<void()> go) {
+        canRewind = std::move(can);
+        rewind = std::move(go);
     }
 
     // --- IGamePanels / IFlowPanels ---
@@ -91,6 +97,10 @@ public:
     bool HasProgressFile() const override { return exportProgress && importProgress; }
     std::string ExportProgress() override { return exportProgress ? exportProgress() : std::string{}; }
     std::string ImportProgress() override { return importProgress ? importProgress() : std::string{}; }
+    bool CanRewindToWinnable() const override { return canRewind && canRewind(); }
+    void RewindToWinnable() override {
+        if (rewind) rewind();
+    }
 
     // --- IThemeTable ---
     void ShowBackground(int index) override;
@@ -104,6 +114,8 @@ private:
     UIManager& ui;
     DataManager& data;
     GameController* controller = nullptr;
+    std::function<bool()> canRewind;
+    std::function<void()> rewind;
     DailyScreen* daily = nullptr;
     UIBackgroud* background = nullptr;
     std::function<std::string()> exportProgress, importProgress;

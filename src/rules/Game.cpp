@@ -168,6 +168,10 @@ void Game::ResetGame(bool dataGame) {
     if (Abandoning()) {
         data->SetLostStreak(data->Mode() == DataManager::GameMode::Random ? Utility::Increment(data->LostStreak()) : 0);
         data->statistics[static_cast<std::size_t>(std::clamp(LayoutIndex(), 0, 3))].RecordLoss();
+        // Whether a lost shuffled deal could have been won is decided later, apart
+        // from the frame loop; its deal is kept with the loss in this same frame.
+        if (data->Mode() == DataManager::GameMode::Random)
+            data->honest.RecordRandomLoss(std::clamp(LayoutIndex(), 0, 3), initialBrand);
         analytics->OnLoseEvent();
     }
     // A hint of the old table must not go on over the new one.

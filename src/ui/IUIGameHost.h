@@ -42,6 +42,10 @@ public:
     virtual bool HasProgressFile() const { return false; }
     virtual std::string ExportProgress() { return {}; }
     virtual std::string ImportProgress() { return {}; }
+    // Whether the position is lost and a winnable one lies back on the line; taking
+    // the moves back to it goes through the ordinary undo, one move at a time.
+    virtual bool CanRewindToWinnable() const { return false; }
+    virtual void RewindToWinnable() {}
 };
 
 }  // namespace tripeaks

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "presentation/AdaptiveController.h"
 #include "presentation/LanguageManager.h"
+#include "ui/IUIGameHost.h"
 #include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UINewGamePanel.h"
@@ -19,6 +20,7 @@ void UIHintNewGamePanel::Init() {
     rectRT = Find("Window/Content");
     winGameButton = Find("Window/Content/WinGame");
     randomGameButton = Find("Window/Content/RandomGame");
+    rewindButton = Find("Window/Content/RewindGame");
     if (AdaptiveController* adaptive = Manager().Context().adaptive)
         layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
     if (LanguageManager::Instance) LanguageManager::Instance->AddOnLanguageChange([this] { UpdateStyle(); }, Handle());
@@ -36,10 +38,19 @@ void UIHintNewGamePanel::UpdateStyle() {
     const bool daily = Manager().Data().Mode() == DataManager::GameMode::Daily;
     const AdaptiveController* adaptive = Manager().Context().adaptive;
     const bool landscape = adaptive && adaptive->CurrentLayout() > 1;
-    if (windowRT) windowRT->SetSize(daily ? winSize2 : (landscape ? winSize1_L : winSize1_P));
-    if (rectRT) rectRT->SetSize({0, daily ? 400.0f : 650.0f});
+    rewindShown = rewindButton && Manager().Host().CanRewindToWinnable();
+    const float extra = rewindShown ? kRewindRow : 0.0f;
+    engine::Vec2 window = daily ? winSize2 : (landscape ? winSize1_L : winSize1_P);
+    window.y += extra;
+    if (windowRT) windowRT->SetSize(window);
+    if (rectRT) rectRT->SetSize({0, (daily ? 400.0f : 650.0f) + extra});
     if (winGameButton) winGameButton->SetActive(!daily);
     if (randomGameButton) randomGameButton->SetActive(!daily);
+    if (rewindButton) {
+        rewindButton->SetActive(rewindShown);
+        // Above the other choices: in a daily game just over the replay.
+        rewindButton->SetAnchoredPosition({0, daily ? 250.0f : 570.0f});
+    }
 }
 
 void UIHintNewGamePanel::Open() {
@@ -48,8 +59,15 @@ void UIHintNewGamePanel::Open() {
     UIScrollRectPanel::Open();
 }
 
+void UIHintNewGamePanel::Update() {
+    if (rewindButton && rewindShown != Manager().Host().CanRewindToWinnable()) UpdateStyle();
+}
+
 void UIHintNewGamePanel::OnButtonClick(const std::string& name) {
-    if (name == UINewGamePanel::WinGame || name == UINewGamePanel::RandomGame || name == UINewGamePanel::RePlayGame) {
+    if (name == RewindGame) {
+        Manager().Close();
+        Manager().Host().RewindToWinnable();
+    } else if (name == UINewGamePanel::WinGame || name == UINewGamePanel::RandomGame || name == UINewGamePanel::RePlayGame) {
         UINewGamePanel::Start(Manager(), name);
     } else if (name == CloseButton) {
         if (Manager().uiBottomPanel) Manager().uiBottomPanel->ShowUndoAni(true);

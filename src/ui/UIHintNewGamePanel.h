@@ -1,6 +1,8 @@
 #pragma once
 // The stuck-game panel: no play is left. Offers a new winnable or random deal or the
-// replay; in a daily game only the replay. Closing it makes the undo button pulse.
+// replay; in a daily game only the replay. When a winnable position lies back on the
+// line, it first offers the way back to it (in every mode). Closing it makes the undo
+// button pulse.
 
 #include <string>
 
@@ -26,17 +28,24 @@ public:
     engine::Node* rectRT = nullptr;
     engine::Node* winGameButton = nullptr;
     engine::Node* randomGameButton = nullptr;
+    engine::Node* rewindButton = nullptr;
+    static constexpr const char* RewindGame = "RewindGame";
+    // The extra height of the window and its content while the way back is offered.
+    static constexpr float kRewindRow = 160;
     engine::Vec2 winSize1_P{860, 850};
     engine::Vec2 winSize1_L{860, 850};
     engine::Vec2 winSize2{860, 600};
 
     void OnDestroy() override;
+    // Shows or hides the way back as it opens or closes while the panel is up.
+    void Update() override;
 
 protected:
     void Init() override;
 
 private:
     int layoutToken = 0;
+    bool rewindShown = false;
 };
 
 }  // namespace tripeaks

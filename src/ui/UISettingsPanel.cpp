@@ -23,8 +23,8 @@ namespace tripeaks {
 namespace {
 constexpr int kLayoutPriority = 100;
 // The window's size in the two arrangements (layer units).
-constexpr engine::Vec2 kPortraitWindow{860, 1160};
-constexpr engine::Vec2 kLandscapeWindow{1400, 940};
+constexpr engine::Vec2 kPortraitWindow{860, 1260};
+constexpr engine::Vec2 kLandscapeWindow{1400, 1000};
 // Between the switches and the entries when they are stacked.
 constexpr float kStackGap = 16;
 constexpr const char* kEntries[] = {UISettingsPanel::difficulty,     UISettingsPanel::statistics,
@@ -49,6 +49,8 @@ const std::vector<UISettingsPanel::Switch>& UISettingsPanel::Switches() {
              return consent && consent->UsageStatisticsAllowed();
          },
          &UISettingsPanel::OnUsageStatisticsChange},
+        {showWinnable, [](const UIManager& m) { return m.Data().SettingShowWinnable(); },
+         &UISettingsPanel::OnShowWinnableChange},
     };
     return all;
 }
@@ -239,6 +241,8 @@ void UISettingsPanel::OnLeftHandChange(bool b) {
 }
 
 void UISettingsPanel::OnAutoHideMenu(bool b) { Manager().Data().SetSettingAutoHideMenu(b); }
+
+void UISettingsPanel::OnShowWinnableChange(bool b) { Manager().Data().SetSettingShowWinnable(b); }
 
 void UISettingsPanel::OnUsageStatisticsChange(bool b) {
     if (IUsageStatistics* consent = Manager().Context().usageStatistics) {

@@ -1,6 +1,6 @@
 #pragma once
 // The settings: the player's switches (sound, orientation lock, win animation,
-// automatic hints, left-handed play, auto-hiding menu, anonymous usage statistics) and the entries to the layout
+// automatic hints, left-handed play, auto-hiding menu, anonymous usage statistics, whether the game can still be won) and the entries to the layout
 // choice, the statistics, the rules and the privacy policy. The rows lie in one of two
 // arrangements, `rectPor` (one column) for the portrait layouts and `rectLan` (switches
 // left, entries right) for the landscape ones; the shown one is the scroll content.
@@ -34,6 +34,7 @@ public:
     static constexpr const char* leftHand = "leftHand";
     static constexpr const char* autoHideMenu = "autoHideMenu";
     static constexpr const char* usageStatistics = "usageStatistics";
+    static constexpr const char* showWinnable = "showWinnable";
     // Button names.
     static constexpr const char* difficulty = "difficulty";
     static constexpr const char* statistics = "statistics";
@@ -71,6 +72,8 @@ public:
     void OnAutoHideMenu(bool b);
     // Yes or no to anonymous usage statistics (the same answer as the first-start question).
     void OnUsageStatisticsChange(bool b);
+    // Whether the table says if the game can still be won.
+    void OnShowWinnableChange(bool b);
 
     std::map<std::string, engine::Toggle*> toggleDic;
     engine::Node* rectPor = nullptr;

@@ -9,6 +9,7 @@
 #include "presentation/LanguageManager.h"
 #include "ui/UIConfirmPanel.h"
 #include "ui/UIManager.h"
+#include "ui/UIText.h"
 
 namespace tripeaks {
 
@@ -28,6 +29,13 @@ std::string UIStatisticPanel::TimeText(int seconds) {
     if (seconds < 0) seconds = 0;
     char text[32];
     std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+std::string UIStatisticPanel::ShareText(int won, int winnable) {
+    char text[32];
+    const double share = winnable > 0 ? 100.0 * won / winnable : 0.0;
+    std::snprintf(text, sizeof text, "%.2f%%", share);
     return text;
 }
 
@@ -58,6 +66,8 @@ void UIStatisticPanel::Init() {
             arrays[row]->push_back(label(content + "Layout" + std::to_string(k) + "/" + RowNames()[row] + "/Value"));
         *totals[row] = label(content + "Total/" + RowNames()[row] + "/Value");
     }
+    winnableLabel = label(content + "Total/RWD/Label");
+    winnableValue = label(content + "Total/RWD/Value");
     // A template without a label per layout is refused whole, never read in part.
     ready = missing.empty();
     if (!ready) {
@@ -65,6 +75,7 @@ void UIStatisticPanel::Init() {
                            " statistics labels, the first " + missing.front());
         for (Labels* labels : arrays) labels->clear();
         for (engine::Text** total : totals) *total = nullptr;
+        winnableLabel = winnableValue = nullptr;
     }
 }
 
@@ -118,6 +129,11 @@ void UIStatisticPanel::UpdateTotalText() {
     mccText_all->SetText(std::to_string(t.longestCombo));
     cwsText_all->SetText(std::to_string(t.currentStreak));
     hwsText_all->SetText(std::to_string(t.longestStreak));
+    const HonestStatistics& honest = Manager().Data().honest;
+    const int won = honest.RandomWon();
+    const int winnable = honest.WinnableDeals();
+    winnableLabel->SetText(UIText::Format(WinnableDealsText, {std::to_string(won), std::to_string(winnable)}));
+    winnableValue->SetText(ShareText(won, winnable));
 }
 
 void UIStatisticPanel::UpdateAllStatisticText() {

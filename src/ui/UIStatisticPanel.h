@@ -2,7 +2,8 @@
 // The statistics of every tableau layout and their totals, eleven values each, and
 // their reset after a confirmation. The template holds one section per layout
 // ("Layout0" … "Layout3") and "Total" in the scroll content, each with the rows of
-// `RowNames()` and their "Value" labels.
+// `RowNames()` and their "Value" labels. Under the games won, the totals also say how
+// many of the random deals that could be won were won (row "RWD").
 
 #include <array>
 #include <string>
@@ -26,6 +27,9 @@ public:
     // lang-key: "您确定重置统计记录吗？" ("Are you sure you want to reset the statistics?")
     static constexpr const char* ResetQuestion = "您确定重置统计记录吗？";
     static constexpr int kLayouts = 4;
+    // "Won {0} of {1} winnable random deals".
+    // lang-key: "可赢的随机牌局赢了几局"
+    static constexpr const char* WinnableDealsText = "可赢的随机牌局赢了几局";
     using Labels = std::vector<engine::Text*>;
 
     UIPanelType Type() const override { return UIPanelType::statistics; }
@@ -47,12 +51,15 @@ public:
     static std::string WonText(int won, float rate);
     // Whole minutes, ":", seconds with two digits (95 -> "1:35"); below 0 shows 0:00.
     static std::string TimeText(int seconds);
+    // The share of the winnable random deals won, "76.92%" ("0.00%" with none).
+    static std::string ShareText(int won, int winnable);
 
     // One label per layout index, and the total label of each row.
     Labels wonTexts, lostTexts, wstTexts, watTexts, wfmTexts, wwuTexts, hsTexts, asTexts, mccTexts, cwsTexts, hwsTexts;
     engine::Text *wonText_all = nullptr, *lostText_all = nullptr, *wstText_all = nullptr, *watText_all = nullptr,
                  *wfmText_all = nullptr, *wwuText_all = nullptr, *hsText_all = nullptr, *asText_all = nullptr,
                  *mccText_all = nullptr, *cwsText_all = nullptr, *hwsText_all = nullptr;
+    engine::Text *winnableLabel = nullptr, *winnableValue = nullptr;
 
 protected:
     void Init() override;

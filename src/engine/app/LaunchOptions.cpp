@@ -32,7 +32,8 @@ const std::set<std::string>& ExtraWithValue() {
     return names;
 }
 const std::set<std::string>& ExtraFlags() {
-    static const std::set<std::string> names{"--gallery", "--board-tool", "--analytics-debug", "--frame-stats"};
+    static const std::set<std::string> names{"--gallery", "--board-tool", "--analytics-debug", "--frame-stats",
+                                             "--winnable-stats"};
     return names;
 }
 // Game-level options whose value is one of a few words.
@@ -163,6 +164,7 @@ std::string LaunchOptionsHelp() {
            "  --celebration N     developer view: win celebration N (0..27) on the first table;\n"
            "                      spider: the walking-cards figure walks across it\n"
            "  --frame-stats       print each frame phase's median, 95th percentile and maximum at exit\n"
+           "  --winnable-stats    log at exit the times from each move to the still-winnable answer\n"
            "  --export FILE       write the player's progress to FILE (JSON) and exit\n"
            "  --import FILE       check FILE and replace the progress with it (a backup is kept)\n"
            "  --version           print the version\n"
