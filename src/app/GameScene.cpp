@@ -557,14 +557,15 @@ void GameScene::RegisterCommands(engine::ScriptDriver& script) {
         d.WaitFrames(static_cast<int>(std::ceil(left * 60.0f)));
         return {};
     });
-    // new-game random|daily K: a shuffled deal (or the day's game) on layout K, as
-    // the new-game panel would begin it; waits for the deal to land.
+    // new-game random|daily K: closes any panel, then a shuffled deal (or the day's
+    // game) on layout K, as the new-game panel would begin it; waits for the deal.
     script.Register("new-game", [this](engine::ScriptDriver& d, const std::vector<std::string>& a) -> std::string {
         int layout = -1;
         if (a.size() != 2 || (a[0] != "random" && a[0] != "daily") ||
             std::from_chars(a[1].data(), a[1].data() + a[1].size(), layout).ec != std::errc{} || layout < 0 ||
             layout > 3)
             return "expected random or daily and a layout from 0 to 3";
+        ui->CloseAll();  // the stuck-game panel of the last game, say
         data.SetNotFirstRound();  // no introduction of the layouts over the choice
         data.SetSettingDifficulty(1 << layout);
         if (a[0] == "random") {
@@ -603,8 +604,9 @@ void GameScene::RegisterCommands(engine::ScriptDriver& script) {
         if (!image) return "a card without its picture";
         d.GetDisplay().PrepareTree();
         const engine::Vec2 at = engine::RectLayout::ScreenCenter(*image);
+        const bool draw = game->SH().Count() > 0 && card == game->SH().Peek();
         d.TapAt(at.x, at.y);
-        d.WaitFrames(card == game->SH().Peek() ? 18 : 42);
+        d.WaitFrames(draw ? 18 : 42);
         return {};
     });
     // winnable-wait: waits until the still-winnable watch has answered the position.

@@ -21,6 +21,7 @@ void UIHintNewGamePanel::Init() {
     winGameButton = Find("Window/Content/WinGame");
     randomGameButton = Find("Window/Content/RandomGame");
     rewindButton = Find("Window/Content/RewindGame");
+    replayButton = Find("Window/Content/RePlayGame");
     if (AdaptiveController* adaptive = Manager().Context().adaptive)
         layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
     if (LanguageManager::Instance) LanguageManager::Instance->AddOnLanguageChange([this] { UpdateStyle(); }, Handle());
@@ -46,10 +47,16 @@ void UIHintNewGamePanel::UpdateStyle() {
     if (rectRT) rectRT->SetSize({0, (daily ? 400.0f : 650.0f) + extra});
     if (winGameButton) winGameButton->SetActive(!daily);
     if (randomGameButton) randomGameButton->SetActive(!daily);
+    // With the way back the four choices stand a little closer, the way back first;
+    // in a daily game it stands over the replay.
+    const float step = rewindShown && !daily ? 150.0f : 160.0f;
+    const float bottom = rewindShown && !daily ? 70.0f : 90.0f;
+    if (replayButton) replayButton->SetAnchoredPosition({0, bottom});
+    if (randomGameButton) randomGameButton->SetAnchoredPosition({0, bottom + step});
+    if (winGameButton) winGameButton->SetAnchoredPosition({0, bottom + 2 * step});
     if (rewindButton) {
         rewindButton->SetActive(rewindShown);
-        // Above the other choices: in a daily game just over the replay.
-        rewindButton->SetAnchoredPosition({0, daily ? 250.0f : 570.0f});
+        rewindButton->SetAnchoredPosition({0, bottom + (daily ? 1 : 3) * step});
     }
 }
 

@@ -29,9 +29,10 @@ public:
     engine::Node* winGameButton = nullptr;
     engine::Node* randomGameButton = nullptr;
     engine::Node* rewindButton = nullptr;
+    engine::Node* replayButton = nullptr;
     static constexpr const char* RewindGame = "RewindGame";
     // The extra height of the window and its content while the way back is offered.
-    static constexpr float kRewindRow = 160;
+    static constexpr float kRewindRow = 170;
     engine::Vec2 winSize1_P{860, 850};
     engine::Vec2 winSize1_L{860, 850};
     engine::Vec2 winSize2{860, 600};

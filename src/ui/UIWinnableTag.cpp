@@ -20,7 +20,7 @@ constexpr float kPad = 18;
 constexpr float kGap = 12;
 constexpr float kFont = 26;
 constexpr float kButtonHeight = 64;
-constexpr float kButtonMaxWidth = 520;
+constexpr float kButtonMaxWidth = 760;
 constexpr float kBelowCard = 14;  // between the stock card and the tag
 
 constexpr engine::Color kBar{0.047f, 0.247f, 0.149f, 0.62f};
@@ -146,7 +146,9 @@ void UIWinnableTag::Arrange() {
     buttonLabel->SetFontSize(static_cast<int>(kFont * s + 0.5f));
     const float buttonWidth = std::min(buttonLabel->PreferredWidth() + 2 * kPad * s + 8, kButtonMaxWidth * s);
     buttonLabel->GetNode().SetSize({buttonWidth - 2 * kPad * s, kButtonHeight * s});
-    const float buttonHeight = std::max(kButtonHeight * s, buttonLabel->PreferredHeight() + 12 * s);
+    // A text too long for one line wraps and the button grows to hold it.
+    const float buttonHeight = std::max(kButtonHeight * s, buttonLabel->PreferredHeight() + 20 * s);
+    buttonLabel->GetNode().SetSize({buttonWidth - 2 * kPad * s, buttonHeight});
     buttonNode->SetSize({buttonWidth, buttonHeight});
     const float bx = at.stockOnRight ? outer - buttonWidth * 0.5f : outer + buttonWidth * 0.5f;
     buttonNode->SetLocalPosition({bx, y - height * 0.5f - kGap * s - buttonHeight * 0.5f, 0});
