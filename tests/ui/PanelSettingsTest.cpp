@@ -52,12 +52,13 @@ TEST_F(PanelSettings, TheSwitchesStartFromTheStoreWithoutRunningTheirChanges) {
     data->SetSettingSoundControl(false);
     data->SetSettingLeftHandMode(true);
     data->SetSettingAutoHint(false);
+    data->SetSettingShowWinnable(true);
     engine.Audio().SetMasterVolume(0.5f);  // a change would set 0 or 1
     UISettingsPanel* panel = Settings();
     ASSERT_NE(panel, nullptr);
     const std::vector<std::pair<std::string, bool>> expected = {
         {"sound", false}, {"lockOrientation", false}, {"winAni", true},
-        {"autoHint", false}, {"leftHand", true}, {"autoHideMenu", true}, {"usageStatistics", false}};
+        {"autoHint", false}, {"leftHand", true}, {"autoHideMenu", true}, {"usageStatistics", false}, {"showWinnable", true}};
     ASSERT_EQ(panel->toggleDic.size(), expected.size());
     for (const auto& [name, on] : expected) {
         engine::Toggle& toggle = Toggle(*panel, name);
