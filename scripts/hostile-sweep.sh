@@ -14,7 +14,7 @@ LOG=${LOG:-$BUILD/hostile-sweep.log}
 . scripts/test-env.sh
 status=0
 TRIPEAKS_HOSTILE=each TRIPEAKS_HOSTILE_SHARD=${SHARD:-0/1} \
-    "$BUILD/tests/tests_e2e" --gtest_filter='HostileStore.*' > "$LOG" 2>&1 || status=$?
+    "$BUILD/tests/tests_e2e" --gtest_filter='EveryKind/HostileStore.*' > "$LOG" 2>&1 || status=$?
 awk '/^hostile store:|^\[  (PASSED|FAILED)|runtime error|ERROR: AddressSanitizer/ { print }
      /Failure$/ { n = 4 } n > 0 { print; n-- } /^Google Test trace:/ { t = 2 } t > 0 { print; t-- }' "$LOG"
 exit "$status"

@@ -4,11 +4,12 @@
 // sanitizers. A saved game is left in the store first, so the keys of the game in
 // progress are read too.
 //
-// Here each kind of value is given to every key at once (one run per kind);
+// Here each kind of value is given to every key at once (one case per kind);
 // TRIPEAKS_HOSTILE=each gives each key each value in turn (scripts/hostile-sweep.sh).
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -154,39 +155,56 @@ int FailureCount() {
     return failed;
 }
 
-TEST(HostileStore, EveryKindOfHostileValueInEveryKeyStillPlaysToARecordedWin) {
+// One case per kind of value (so the kinds run side by side): every key at once, or
+// with TRIPEAKS_HOSTILE=each every key in turn.
+class HostileStore : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(HostileStore, EveryKeyHoldingItStillPlaysToARecordedWin) {
     const char* mode = std::getenv("TRIPEAKS_HOSTILE");
     const bool each = mode && std::string(mode) == "each";
-    // TRIPEAKS_HOSTILE_SHARD=I/N: of the key-and-value pairs only every N-th from the
-    // I-th, so a sweep can be split over several processes.
+    // TRIPEAKS_HOSTILE_SHARD=I/N: of the key-and-value pairs (numbered over every kind,
+    // kind by kind) only every N-th from the I-th, so a sweep can be split over several
+    // processes.
     int shard = 0, shards = 1;
     if (const char* split = std::getenv("TRIPEAKS_HOSTILE_SHARD"))
         if (std::sscanf(split, "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 0 || shard >= shards)
             FAIL() << "TRIPEAKS_HOSTILE_SHARD wants I/N with 0 <= I < N, not " << split;
-    int runs = 0, pair = 0;
-    for (const Hostile& hostile : HostileValues()) {
-        if (each) {
-            for (const Key& key : StoredKeys()) {
-                if (pair++ % shards != shard) continue;
-                const std::string what = key.name + " = " + hostile.name;
-                const int failedBefore = FailureCount();
-                StartsPlaysAndRecordsAWin(what, [&](engine::PrefStore& store) { hostile.set(store, key); });
-                const bool failed = FailureCount() > failedBefore;
-                std::printf("hostile store: run %d %s: %s\n", runs, what.c_str(), failed ? "FAILED" : "ok");
-                std::fflush(stdout);
-                ++runs;
-            }
-        } else {
-            // Every key at once, the saved-game flag aside so the saved game is read.
-            StartsPlaysAndRecordsAWin(std::string("every key ") + hostile.name, [&](engine::PrefStore& store) {
-                for (const Key& key : StoredKeys())
-                    if (key.name != MyString::HAVE_DATA) hostile.set(store, key);
-            });
+    const std::size_t kind = GetParam();
+    const Hostile hostile = HostileValues()[kind];
+    const std::vector<Key> keys = StoredKeys();
+    int runs = 0;
+    if (each) {
+        std::size_t pair = kind * keys.size();
+        for (const Key& key : keys) {
+            if (pair++ % static_cast<std::size_t>(shards) != static_cast<std::size_t>(shard)) continue;
+            const std::string what = key.name + " = " + hostile.name;
+            const int failedBefore = FailureCount();
+            StartsPlaysAndRecordsAWin(what, [&](engine::PrefStore& store) { hostile.set(store, key); });
+            const bool failed = FailureCount() > failedBefore;
+            std::printf("hostile store: run %d %s: %s\n", runs, what.c_str(), failed ? "FAILED" : "ok");
+            std::fflush(stdout);
             ++runs;
         }
+    } else {
+        // Every key at once, the saved-game flag aside so the saved game is read.
+        StartsPlaysAndRecordsAWin(std::string("every key ") + hostile.name, [&](engine::PrefStore& store) {
+            for (const Key& key : keys)
+                if (key.name != MyString::HAVE_DATA) hostile.set(store, key);
+        });
+        ++runs;
     }
-    std::printf("hostile store: %d runs\n", runs);
+    std::printf("hostile store: %d runs of %s\n", runs, hostile.name);
 }
+
+// The case's name: the kind's name without its spaces ("int maximum" is intmaximum).
+std::string KindName(const ::testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    for (const char c : std::string(HostileValues()[info.param].name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, HostileStore, ::testing::Range<std::size_t>(0, HostileValues().size()), KindName);
 
 }  // namespace
 }  // namespace tripeaks::test

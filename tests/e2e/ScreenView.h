@@ -116,7 +116,7 @@ inline bool HasHan(const std::string& text) {
 
 // The last drawn frame's pixels (bytes R, G, B, A).
 struct FramePixels {
-    explicit FramePixels(const engine::Renderer& renderer)
+    explicit FramePixels(engine::Renderer& renderer)
         : surface(renderer.ReadPixels(), SDL_FreeSurface) {}
     int Width() const { return surface ? surface->w : 0; }
     int Height() const { return surface ? surface->h : 0; }

@@ -290,4 +290,54 @@ TEST_F(RenderTest, ControlsSwitchedOffLookDimmed) {
     }
 }
 
+// A headless display fills pixels only when they are read: a frame leaves the target
+// as it was and counts its calls as a filling frame does; the read has the frame drawn
+// again, once, and a new (blank) target after a resize is drawn again on the next read.
+TEST_F(RenderTest, PixelsAreFilledOnlyWhenRead) {
+    engine::Renderer& renderer = display->GetRenderer();
+    const Vec2 corners[4] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto frame = [&](Color clear, Color quad) {
+        renderer.BeginFrame(clear);
+        renderer.Quad(nullptr, corners, uv, quad);
+        renderer.EndFrame();
+    };
+    renderer.FillOnRead(nullptr);  // every frame fills: blue, a red square at the top-left
+    frame({0, 0, 1, 1}, {1, 0, 0, 1});
+    const int filledCalls = renderer.DrawCalls();
+    EXPECT_EQ(filledCalls, 1);
+
+    int redraws = 0;
+    renderer.FillOnRead([&] { ++redraws; });  // a read that draws nothing shows what the frame left
+    frame({0, 1, 0, 1}, {1, 1, 1, 1});
+    EXPECT_EQ(renderer.DrawCalls(), filledCalls);
+    EXPECT_EQ(redraws, 0);
+    Surface left(renderer.ReadPixels());
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(left.At(10, 10).r, 255);
+    EXPECT_EQ(left.At(10, 10).g, 0);
+    EXPECT_EQ(left.At(100, 100).b, 255);
+
+    renderer.FillOnRead([&] {
+        ++redraws;
+        frame({0, 1, 0, 1}, {1, 1, 1, 1});
+    });
+    redraws = 0;
+    frame({0, 1, 0, 1}, {1, 1, 1, 1});
+    Surface drawn(renderer.ReadPixels());
+    Surface again(renderer.ReadPixels());
+    EXPECT_EQ(redraws, 1) << "a second read of the same frame draws nothing";
+    for (const Surface* shot : {&drawn, &again}) {
+        EXPECT_EQ(shot->At(10, 10).b, 255);  // the white square
+        EXPECT_EQ(shot->At(100, 100).r, 0);
+        EXPECT_EQ(shot->At(100, 100).g, 255);
+    }
+
+    renderer.Resize(Width / 2, Height / 2);
+    Surface resized(renderer.ReadPixels());
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(resized.s->w, Width / 2);
+    EXPECT_EQ(resized.At(100, 100).g, 255);
+}
+
 }  // namespace

@@ -35,6 +35,9 @@ Display::Display(Engine& engine, EventPump* events, SDL_Window* window, int widt
     renderer_ = window ? Renderer::ForWindow(window) : Renderer::Headless(screen_->Width(), screen_->Height());
     input_ = std::make_unique<PointerInput>([this] { return screen_->Size(); });
     if (renderer_) drawer_ = std::make_unique<SceneDrawer>(*renderer_, text_.get());
+    // Nobody sees a headless frame: its pixels are filled only when read (a screenshot,
+    // a test's look at the pixels), by drawing the scene as it stands once more.
+    if (renderer_ && !window) renderer_->FillOnRead([this] { DrawScene(); });
     if (window) screen_->SetNeverSleep(true);  // the display stays awake while playing
     screen_->OnResized().AddListener([this](int w, int h) {
         if (renderer_) renderer_->Resize(w, h);
@@ -78,6 +81,14 @@ void Display::DrawFrame() {
     renderer_->EndFrame();
     text_->EndFrame();
     engine_.Stats().Lap(FrameStats::Phase::Drawing);
+}
+
+void Display::DrawScene() {
+    if (!renderer_ || !drawer_) return;
+    PrepareTree();
+    renderer_->BeginFrame(background_);
+    drawer_->Draw(engine_.GetScene().Root());
+    renderer_->EndFrame();
 }
 
 bool Display::Screenshot(const std::string& path) {

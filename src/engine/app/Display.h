@@ -58,6 +58,9 @@ public:
     void PrepareTree();
 
 private:
+    // Draws the scene as it stands, outside the frame's timing (a headless pixel read).
+    void DrawScene();
+
     Engine& engine_;
     EventPump* events_;
     SDL_Window* window_;

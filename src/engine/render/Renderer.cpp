@@ -65,6 +65,7 @@ void Renderer::Resize(int width, int height) {
         return;
     }
     if (width == width_ && height == height_) return;
+    filled_ = false;  // the new target is blank
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -82,11 +83,18 @@ void Renderer::Resize(int width, int height) {
     SDL_GetRendererOutputSize(r, &width_, &height_);
 }
 
+void Renderer::FillOnRead(std::function<void()> redraw) {
+    redraw_ = std::move(redraw);
+    fill_ = !redraw_;
+    filled_ = fill_;
+}
+
 void Renderer::BeginFrame(Color clear) {
     if (window_) SDL_GetRendererOutputSize(renderer_.get(), &width_, &height_);
     drawCalls_ = 0;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (!fill_) return;
     SDL_SetRenderDrawColor(renderer_.get(), ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_.get());
 }
@@ -109,7 +117,7 @@ void Renderer::Triangles(Texture* texture, const SDL_Vertex* vertices, int count
     texture = Resolve(texture);
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
-    if (software_) {
+    if (software_ && fill_) {
         TriangleSplit::Append(vertices, count, std::max(texture->Width(), texture->Height()), vertices_);
     } else {
         vertices_.insert(vertices_.end(), vertices, vertices + count);
@@ -123,7 +131,8 @@ void Renderer::Flush() {
     }
     SDL_Texture* gpu = batchTexture_->Get(*this);
     if (gpu) {
-        SDL_RenderGeometry(renderer_.get(), gpu, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        if (fill_)
+            SDL_RenderGeometry(renderer_.get(), gpu, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
         ++drawCalls_;
     }
     vertices_.clear();
@@ -165,15 +174,21 @@ void Renderer::ApplyClip() {
 void Renderer::EndFrame() {
     Flush();
     batchTexture_ = nullptr;
+    filled_ = fill_;
     if (!capturePath_.empty()) {
         captureOk_ = SavePng(capturePath_);
         capturePath_.clear();
     }
     if (window_) SDL_RenderPresent(renderer_.get());
-    else SDL_RenderFlush(renderer_.get());
+    else if (fill_) SDL_RenderFlush(renderer_.get());
 }
 
-SDL_Surface* Renderer::ReadPixels() const {
+SDL_Surface* Renderer::ReadPixels() {
+    if (!filled_ && redraw_) {
+        fill_ = true;
+        redraw_();
+        fill_ = false;
+    }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
     SDL_RenderFlush(renderer_.get());
@@ -189,7 +204,7 @@ SDL_Surface* Renderer::ReadPixels() const {
     return out;
 }
 
-bool Renderer::SavePng(const std::string& path) const {
+bool Renderer::SavePng(const std::string& path) {
     SDL_Surface* pixels = ReadPixels();
     if (!pixels) {
         Log::Error("The screenshot could not be read: " + path);

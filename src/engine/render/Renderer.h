@@ -4,8 +4,11 @@
 // costs one call however rotated, scaled or tinted they are. Counts the calls made.
 //
 // In a window: the hardware renderer with vsync. Headless: the software renderer
-// drawing into a surface, which screenshots read.
+// drawing into a surface, which screenshots read. A headless display fills pixels only
+// when they are read (FillOnRead): a frame then gathers and counts its calls as usual
+// and leaves the filling to the read, which has the frame drawn again.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,11 +55,14 @@ public:
     void Flush();
 
     int DrawCalls() const { return drawCalls_; }
+    // From now on frames fill no pixels; a read of pixels first calls `redraw`, which
+    // draws the frame again (BeginFrame to EndFrame) with pixels. Null: every frame fills.
+    void FillOnRead(std::function<void()> redraw);
     // The last frame's pixels as an RGBA32 surface (caller owns it).
-    SDL_Surface* ReadPixels() const;
+    SDL_Surface* ReadPixels();
     // Saves the last frame as PNG; false (and a log line) on failure. A window's frame
     // is gone once shown: there, ask with CaptureAtEndFrame before drawing it.
-    bool SavePng(const std::string& path) const;
+    bool SavePng(const std::string& path);
     // The next EndFrame saves the frame before showing it; the result is LastCaptureOk.
     void CaptureAtEndFrame(std::string path) { capturePath_ = std::move(path); }
     bool LastCaptureOk() const { return captureOk_; }
@@ -78,6 +84,9 @@ private:
     std::vector<Rect> clips_;
     int drawCalls_ = 0;
     bool software_ = false;  // SDL's software rasteriser: big triangles are cut (TriangleSplit)
+    std::function<void()> redraw_;  // set: frames fill no pixels until a read asks for them
+    bool fill_ = true;              // this frame sends its triangles to SDL
+    bool filled_ = true;            // the target holds the last frame's pixels
     std::string capturePath_;
     bool captureOk_ = false;
 };
