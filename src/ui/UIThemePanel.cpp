@@ -471,53 +471,47 @@ void UIThemePanel::AddBackgroundClick() {
 
 void UIThemePanel::AddCardBackClick() { OpenCam("DonwLoadCardBack", "selectCardBack", ThumbWidth, ThumbHeight); }
 
-void UIThemePanel::DonwLoadBackground() {
-    if (!resources) return;
+std::shared_ptr<engine::Sprite> UIThemePanel::LoadOwnPicture(const char* file) const {
     std::string error;
-    std::shared_ptr<engine::Sprite> picture = OwnPictures::Load(path / USER_BG, error);
-    if (!picture) {
-        engine::Log::Error("LoadImage>>>www.error:" + error);
-        return;
-    }
-    resources->AddUserBackground(picture, BGDefaultCount);
-    if (!AddUserBackground(BGDefaultCount + 1) && static_cast<int>(bgToggles.size()) == BGDefaultCount + 1)
-        if (engine::Image* image = Picture(*bgToggles.back())) image->SetSprite(Tailor(*picture));
-    if (static_cast<int>(bgToggles.size()) != BGDefaultCount + 1) return;  // no toggle could be made (logged)
-    engine::Toggle* own = bgToggles.back();
-    if (own->IsOn()) {
-        if (IThemeTable* table = Manager().ThemeTable()) table->ShowBackground(BGDefaultCount);
+    std::shared_ptr<engine::Sprite> picture = OwnPictures::Load(path / file, error);
+    if (!picture) engine::Log::Error("LoadImage>>>www.error:" + error);
+    return picture;
+}
+
+void UIThemePanel::ChooseOwn(engine::Toggle& own, void (IThemeTable::*showAgain)(int), int theme) {
+    if (own.IsOn()) {
+        if (IThemeTable* table = Manager().ThemeTable()) (table->*showAgain)(theme);
     } else {
-        own->SetIsOn(true);
+        own.SetIsOn(true);
     }
+    // The own theme's cell may be new: the grids are arranged again.
     if (AdaptiveController* adaptive = Manager().Context().adaptive)
         OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
     else
         OnLayoutChange(0, 1);
 }
 
+void UIThemePanel::DonwLoadBackground() {
+    if (!resources) return;
+    std::shared_ptr<engine::Sprite> picture = LoadOwnPicture(USER_BG);
+    if (!picture) return;
+    resources->AddUserBackground(picture, BGDefaultCount);
+    if (!AddUserBackground(BGDefaultCount + 1) && static_cast<int>(bgToggles.size()) == BGDefaultCount + 1)
+        if (engine::Image* image = Picture(*bgToggles.back())) image->SetSprite(Tailor(*picture));
+    if (static_cast<int>(bgToggles.size()) != BGDefaultCount + 1) return;  // no toggle could be made (logged)
+    ChooseOwn(*bgToggles.back(), &IThemeTable::ShowBackground, BGDefaultCount);
+}
+
 void UIThemePanel::DonwLoadCardBack() {
     if (!resources) return;
-    std::string error;
-    std::shared_ptr<engine::Sprite> picture = OwnPictures::Load(path / USER_CB, error);
-    if (!picture) {
-        engine::Log::Error("LoadImage>>>www.error:" + error);
-        return;
-    }
+    std::shared_ptr<engine::Sprite> picture = LoadOwnPicture(USER_CB);
+    if (!picture) return;
     resources->AddUserCardBack(picture, CBDefaultCount);
     if (resources->CardBackCount() <= CBDefaultCount) return;  // not composed (logged)
     if (!AddUserCardBack(CBDefaultCount + 1) && static_cast<int>(cardBackToggles.size()) == CBDefaultCount + 1)
         if (engine::Image* image = Picture(*cardBackToggles.back())) image->SetSprite(resources->GetCardBack(CBDefaultCount));
     if (static_cast<int>(cardBackToggles.size()) != CBDefaultCount + 1) return;
-    engine::Toggle* own = cardBackToggles.back();
-    if (own->IsOn()) {
-        if (IThemeTable* table = Manager().ThemeTable()) table->ShowCardBacks(Manager().Data().SettingCardBack());
-    } else {
-        own->SetIsOn(true);
-    }
-    if (AdaptiveController* adaptive = Manager().Context().adaptive)
-        OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
-    else
-        OnLayoutChange(0, 1);
+    ChooseOwn(*cardBackToggles.back(), &IThemeTable::ShowCardBacks, Manager().Data().SettingCardBack());
 }
 
 // ---------------------------------------------------------------- layout

@@ -34,6 +34,7 @@ class ToggleGroup;
 
 namespace tripeaks {
 
+class IThemeTable;
 class ResoucesManager;
 class UICoinCount;
 
@@ -134,6 +135,11 @@ private:
     // Turns on the toggle of the stored choice when it exists, else toggle 0 (stored).
     static void TurnOnStored(std::vector<engine::Toggle*>& toggles, int stored, const char* what);
     void ArrangeGrid(engine::Node* grid, float width);
+    // The player's picture `file` in the user files folder; null (logged) when unreadable.
+    std::shared_ptr<engine::Sprite> LoadOwnPicture(const char* file) const;
+    // Chooses the own theme's toggle: turning it on shows and stores the theme; when it
+    // is on already, `showAgain(theme)` puts the new picture on the table.
+    void ChooseOwn(engine::Toggle& own, void (IThemeTable::*showAgain)(int), int theme);
     void OpenCam(const char* callBack, const char* saveName, int width, int height);
 
     ResoucesManager* resources = nullptr;

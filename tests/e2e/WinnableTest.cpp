@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "rules/ActionPlay.h"
 #include "rules/ActionType.h"
 #include "rules/HeapLayout.h"
+#include "ui/UIHintNewGamePanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIStatisticPanel.h"
 #include "ui/UIWinnableTag.h"
@@ -70,6 +72,18 @@ bool RandomMove(GameRun& run, std::mt19937& random) {
     return run.failure.empty();
 }
 
+// What starts the next game of a mode: a random deal, or the next daily game.
+std::function<void()> NextGames(GameRun& run, bool daily) {
+    return [&run, daily, day = 3200]() mutable {
+        if (daily) {
+            run.Data().SetDailyGameID(day);
+            run.Controller().NewDailyGame(day++);
+        } else {
+            run.Controller().NewRandomGame();
+        }
+    };
+}
+
 // Plays random games until the watch finds the position lost with a winnable one back
 // on the line; false when none came in `games` games.
 bool PlayIntoALostPosition(GameRun& run, std::mt19937& random, int games, const std::function<void()>& newGame) {
@@ -96,23 +110,47 @@ int UndoCost(const std::vector<int>& line) {
     return 120 + 50 * run;
 }
 
-// Takes the way back by tapping the tag's button, and checks frame by frame that each
+// Plays random games to their end until one is stuck (no play left, the stock used up)
+// on a position the watch found lost with a winnable one back on the line; false when
+// none of `games` games got there.
+bool PlayUntilStuckWithAWayBack(GameRun& run, std::mt19937& random, int games, const std::function<void()>& newGame) {
+    for (int g = 0; g < games; ++g) {
+        if (!run.Panels().empty()) run.Scene().UI().Close();
+        newGame();
+        run.UntilPlayable();
+        // Drawing through the stock first loses a game in few moves; then the plays left.
+        for (int move = 0; move < 200 && run.GetGame().Playing() && !run.GetGame().IsDead(); ++move) {
+            const Game& game = run.GetGame();
+            if (game.SH().Count() > 0) {
+                run.Script("tap " + GameRun::CardPath(game.SH().Peek()->GetId()) + "\nwait 0.3\n");
+                if (!run.failure.empty()) break;
+            } else if (!RandomMove(run, random)) {
+                break;
+            }
+        }
+        if (!run.GetGame().IsDead()) continue;
+        UntilAnswered(run);
+        if (run.Scene().Winnable().CanRewind()) return true;
+    }
+    return false;
+}
+
+// Takes the way back by the tap `tapScript` makes, and checks frame by frame that each
 // move taken back costs what an undo costs (and each ten seconds of the clock its
 // 10 points), and that it ends on the target position, which is winnable.
-void RewindAndCheck(GameRun& run) {
+void RewindAndCheck(GameRun& run, const std::string& tapScript) {
     Game& game = run.GetGame();
     WinnableWatch& watch = run.Scene().Winnable();
     const int layout = run.Data().GameDifficult();
     const int target = watch.RewindTarget();
     ASSERT_GE(target, 0);
-    ASSERT_TRUE(run.Scene().WinnableTag().RewindOffered());
     std::vector<int> line = Line(game);
     const int undone = static_cast<int>(line.size()) - target;
     int score = game.Scores();
     float time = game.TimesSet();
     int moves = game.Moves();
     const int undosBefore = game.UndoCount();
-    run.Script("tap GameScene/Game/WinnableTag/Rewind\n");
+    run.Script(tapScript);
     ASSERT_EQ(run.failure, "");
     for (int frame = 0; frame < 3000 && (watch.Rewinding() || line.size() > static_cast<std::size_t>(target));
          ++frame) {
@@ -206,19 +244,12 @@ TEST_P(WinnableRewind, LandsOnTheLastWinnablePositionThroughTheUndoRules) {
     run.Data().SetSettingShowWinnable(true);
     run.UntilPlayable();
     std::mt19937 random(static_cast<unsigned>(c.layout) * 7 + 1);
-    int day = 3200;
-    const bool lost = PlayIntoALostPosition(run, random, 8, [&] {
-        if (c.daily) {
-            run.Data().SetDailyGameID(day);
-            run.Controller().NewDailyGame(day++);
-        } else {
-            run.Controller().NewRandomGame();
-        }
-    });
+    const bool lost = PlayIntoALostPosition(run, random, 8, NextGames(run, c.daily));
     ASSERT_TRUE(lost) << "no lost position with a way back in 8 games";
     ASSERT_EQ(run.Data().GameDifficult(), c.layout);
     ASSERT_EQ(run.Data().Mode(), c.daily ? DataManager::GameMode::Daily : DataManager::GameMode::Random);
-    RewindAndCheck(run);
+    ASSERT_TRUE(run.Scene().WinnableTag().RewindOffered());
+    RewindAndCheck(run, "tap GameScene/Game/WinnableTag/Rewind\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, WinnableRewind,
@@ -227,6 +258,45 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, WinnableRewind,
                          [](const testing::TestParamInfo<RewindCase>& info) {
                              return std::string("Layout") + std::to_string(info.param.layout) +
                                     (info.param.daily ? "Daily" : "Random");
+                         });
+
+// A game played until it is stuck opens the stuck-game panel; its "Go back to the last
+// winnable position" (also with the tag switched off) closes the panel, takes the moves
+// back through the undo rules to the latest winnable position, and play goes on.
+class WinnableStuckPanel : public testing::TestWithParam<bool> {};
+
+TEST_P(WinnableStuckPanel, ItsWayBackLandsOnTheLastWinnablePositionAndPlayGoesOn) {
+    const bool daily = GetParam();
+    testsupport::TempDir dir;
+    GameRun run(dir.Path(), daily ? 23 : 21);
+    run.Data().SetNotFirstRound();
+    run.UntilPlayable();
+    std::mt19937 random(daily ? 5 : 3);
+    ASSERT_TRUE(PlayUntilStuckWithAWayBack(run, random, 10, NextGames(run, daily)))
+        << "no stuck game with a way back in 10 games";
+    ASSERT_EQ(run.Data().Mode(), daily ? DataManager::GameMode::Daily : DataManager::GameMode::Random);
+    EXPECT_FALSE(run.Scene().WinnableTag().Shown());
+    run.UntilPanels({"hintnewgame"}, 60 * 5);
+    run.Script("wait 0.5\n");  // the panel's entrance
+    auto* panel = run.Scene().UI().GetPanel<UIHintNewGamePanel>(UIPanelType::hintnewgame);
+    ASSERT_TRUE(panel && panel->rewindButton);
+    ASSERT_TRUE(panel->rewindButton->ActiveInHierarchy()) << "the panel does not offer the way back";
+    RewindAndCheck(run, "tap RewindGame\n");
+    run.Frames(30);
+    EXPECT_TRUE(run.Panels().empty());
+    // Play goes on from the position reached: the next move is taken.
+    Game& game = run.GetGame();
+    ASSERT_TRUE(game.Playing());
+    ASSERT_FALSE(game.IsDead());
+    const std::size_t moves = Line(game).size();
+    ASSERT_TRUE(RandomMove(run, random));
+    EXPECT_EQ(Line(game).size(), moves + 1);
+    EXPECT_TRUE(run.Panels().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, WinnableStuckPanel, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Daily" : "Random");
                          });
 
 // A lost random game keeps its deal with the loss, in the same frame; the deal is
