@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/PointerHandlers.h"
 #include "engine/input/PointerInput.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
@@ -41,10 +43,104 @@ void ScrollIntoView(engine::Selectable& control) {
     scroll->SetVerticalNormalizedPosition(position < 0 ? 0 : (position > 1 ? 1 : position));
 }
 
+// A control, or a scroll view's controls as one block (placed where its view stands),
+// with its box on screen in pixels (y down).
 struct Placed {
-    engine::Selectable* control;
-    engine::Rect bounds;  // on screen, pixels, y down
+    engine::Selectable* control = nullptr;
+    engine::Rect bounds;
+    std::vector<Placed> inside;  // a block's controls, placed with the view scrolled to the top
 };
+
+// Whether a tap at the middle of `control` would click it: what the pointer hits there
+// takes the click through the nearest node with a click handler, which must be the
+// control's. A middle off the screen or outside its scroll view is left to the other
+// checks (a scroll view brings it into view).
+bool TapReaches(const engine::Selectable& control, const engine::ScrollRect* scroll, engine::Vec2 screen) {
+    if (!engine::Engine::HasInstance()) return true;
+    const engine::Rect r = engine::RectLayout::ScreenBounds(control.GetNode());
+    const engine::Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    if (middle.x < 0 || middle.y < 0 || middle.x >= screen.x || middle.y >= screen.y) return true;
+    if (scroll && scroll->Viewport() && !engine::RectLayout::ScreenBounds(*scroll->Viewport()).Contains(middle))
+        return true;
+    engine::Node* hit = engine::PointerInput::HitTest(engine::Engine::Instance().GetScene().Root(), middle);
+    for (const engine::Node* node = hit; node; node = node->Parent())
+        for (const auto& component : node->Components())
+            if (component->Enabled() && !component->IsDestroyed() &&
+                dynamic_cast<const engine::IPointerClickHandler*>(component.get()))
+                return node == &control.GetNode();
+    return false;
+}
+
+void Emit(std::vector<Placed>& items, bool rightToLeft, std::vector<engine::Selectable*>& order);
+
+// Rows from the top, each row in the language's direction: a control whose middle lies
+// within the height of the row's first one belongs to that row. For what no cut divides.
+void EmitRows(std::vector<Placed>& placed, bool rightToLeft, std::vector<engine::Selectable*>& order) {
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.bounds.y + a.bounds.height / 2 < b.bounds.y + b.bounds.height / 2;
+    });
+    for (std::size_t start = 0; start < placed.size();) {
+        const engine::Rect& head = placed[start].bounds;
+        std::size_t end = start + 1;
+        while (end < placed.size() && placed[end].bounds.y + placed[end].bounds.height / 2 < head.y + head.height)
+            ++end;
+        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(start),
+                         placed.begin() + static_cast<std::ptrdiff_t>(end),
+                         [rightToLeft](const Placed& a, const Placed& b) {
+                             return rightToLeft ? a.bounds.x > b.bounds.x : a.bounds.x < b.bounds.x;
+                         });
+        for (std::size_t i = start; i < end; ++i) {
+            if (placed[i].control) {
+                order.push_back(placed[i].control);
+            } else {
+                Emit(placed[i].inside, rightToLeft, order);
+            }
+        }
+        start = end;
+    }
+}
+
+// Splits `items` where a line across (horizontal: y, else x) crosses none of them; the
+// parts in order, or nothing when no such line exists.
+std::vector<std::vector<Placed>> Cut(std::vector<Placed>& items, bool horizontal) {
+    constexpr float kTouch = 0.5f;  // boxes that only touch are apart
+    auto low = [horizontal](const Placed& p) { return horizontal ? p.bounds.y : p.bounds.x; };
+    auto high = [horizontal](const Placed& p) {
+        return horizontal ? p.bounds.y + p.bounds.height : p.bounds.x + p.bounds.width;
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const Placed& a, const Placed& b) { return low(a) < low(b); });
+    std::vector<std::vector<Placed>> parts(1);
+    float reach = high(items.front());
+    parts.back().push_back(std::move(items.front()));
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (low(items[i]) >= reach - kTouch) parts.emplace_back();
+        reach = std::max(reach, high(items[i]));
+        parts.back().push_back(std::move(items[i]));
+    }
+    if (parts.size() == 1) {
+        items = std::move(parts.front());
+        return {};
+    }
+    return parts;
+}
+
+// Reading order of boxes on a page: bands one under another from the top; a band that
+// no line across divides is split into columns in the language's direction (a side bar
+// of tabs is read whole before or after the page beside it); what neither divides is
+// read in rows.
+void Emit(std::vector<Placed>& items, bool rightToLeft, std::vector<engine::Selectable*>& order) {
+    if (items.empty()) return;
+    std::vector<std::vector<Placed>> parts = Cut(items, true);
+    if (parts.empty()) {
+        parts = Cut(items, false);
+        if (rightToLeft) std::reverse(parts.begin(), parts.end());
+    }
+    if (parts.empty()) {
+        EmitRows(items, rightToLeft, order);
+        return;
+    }
+    for (std::vector<Placed>& part : parts) Emit(part, rightToLeft, order);
+}
 }  // namespace
 
 UIKeyFocus::UIKeyFocus(UIManager& manager, const engine::PointerInput* pointer,
@@ -61,7 +157,12 @@ std::vector<engine::Selectable*> UIKeyFocus::Controls(const engine::Node& layer,
     layer.GetComponentsInChildren(all);
     const engine::Vec2 screen = engine::Screen::Instance() ? engine::Screen::Instance()->Size()
                                                            : engine::Vec2{1e9f, 1e9f};
-    std::vector<Placed> placed;
+    struct Found {
+        engine::Selectable* control;
+        engine::Rect bounds;
+        const engine::ScrollRect* scroll;
+    };
+    std::vector<Found> found;
     for (engine::Selectable* control : all) {
         const bool clickable = dynamic_cast<engine::Button*>(control) || dynamic_cast<engine::Toggle*>(control);
         if (!clickable || !control->IsInteractable()) continue;
@@ -71,35 +172,39 @@ std::vector<engine::Selectable*> UIKeyFocus::Controls(const engine::Node& layer,
         // into view) and ordered where it stands with the view scrolled to the top, so the
         // order does not change as the view scrolls; any other must be on screen.
         const auto* scroll = control->GetNode().GetComponentInParent<engine::ScrollRect>();
-        if (scroll && scroll->Content()) {
+        if (scroll && !scroll->Content()) scroll = nullptr;
+        if (scroll) {
             r.y += engine::RectLayout::ScreenBounds(*scroll->Viewport()).y -
                    engine::RectLayout::ScreenBounds(*scroll->Content()).y;
         }
         if (r.width < 1 || r.height < 1 ||
             (!scroll && (r.x + r.width <= 0 || r.y + r.height <= 0 || r.x >= screen.x || r.y >= screen.y)))
             continue;
-        placed.push_back({control, r});
+        found.push_back({control, r, scroll});
     }
-    // Rows from the top: a control whose middle lies within the height of the row's first
-    // one belongs to that row.
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return a.bounds.y + a.bounds.height / 2 < b.bounds.y + b.bounds.height / 2;
-    });
+    // What a tap at its middle would not reach is not offered either: a control under
+    // another (a theme under its lock cover, which asks for the price instead; a calendar
+    // under its guide), or a backdrop behind a dialog's window.
+    std::vector<Found> kept;
+    for (const Found& f : found)
+        if (TapReaches(*f.control, f.scroll, screen)) kept.push_back(f);
+    // Each scroll view's controls are one block where its view stands.
+    std::vector<Placed> placed;
+    std::vector<std::pair<const engine::ScrollRect*, std::size_t>> blocks;
+    for (const Found& f : kept) {
+        if (!f.scroll) {
+            placed.push_back({f.control, f.bounds, {}});
+            continue;
+        }
+        auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.first == f.scroll; });
+        if (block == blocks.end()) {
+            placed.push_back({nullptr, engine::RectLayout::ScreenBounds(*f.scroll->Viewport()), {}});
+            block = blocks.insert(blocks.end(), {f.scroll, placed.size() - 1});
+        }
+        placed[block->second].inside.push_back({f.control, f.bounds, {}});
+    }
     std::vector<engine::Selectable*> order;
-    for (std::size_t start = 0; start < placed.size();) {
-        const engine::Rect& head = placed[start].bounds;
-        std::size_t end = start + 1;
-        while (end < placed.size() &&
-               placed[end].bounds.y + placed[end].bounds.height / 2 < head.y + head.height)
-            ++end;
-        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(start),
-                         placed.begin() + static_cast<std::ptrdiff_t>(end),
-                         [rightToLeft](const Placed& a, const Placed& b) {
-                             return rightToLeft ? a.bounds.x > b.bounds.x : a.bounds.x < b.bounds.x;
-                         });
-        for (std::size_t i = start; i < end; ++i) order.push_back(placed[i].control);
-        start = end;
-    }
+    Emit(placed, rightToLeft, order);
     return order;
 }
 

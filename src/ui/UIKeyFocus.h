@@ -1,8 +1,8 @@
 #pragma once
 // The keyboard's focus among the buttons and switches in front: those of the front
 // panel, of the daily screen when it shows alone, else the bars over the table. Tab
-// moves it forward and Shift+Tab back in reading order (rows from the top, each row in
-// the language's direction), Enter presses the focused control as a click would, and a
+// moves it forward and Shift+Tab back in reading order (from the top, each row and each
+// pair of columns in the language's direction), Enter presses the focused control as a click would, and a
 // frame (UIFocusRing) shows which one it is. The focus starts hidden at every change of
 // what is in front and hides at a touch.
 
@@ -32,7 +32,10 @@ public:
     ~UIKeyFocus() override;
 
     // The controls under `layer` that a click would reach now (active, interactable, not
-    // faded out, on screen), in reading order.
+    // faded out, on screen or in a scroll view, taking a tap at their middle), in reading
+    // order: bands from
+    // the top, columns in the language's direction, rows where neither divides; a scroll
+    // view's controls together where the view stands.
     static std::vector<engine::Selectable*> Controls(const engine::Node& layer, bool rightToLeft);
     // What is in front: the front panel's root, the daily screen, or the table's bars.
     engine::Node* FrontLayer() const;
