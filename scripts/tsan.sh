@@ -10,10 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-tsan}
 JOBS=${JOBS:-$(nproc)}
-# The still-winnable worker (the judge, the watch on the table, the end-to-end games and
-# the honest statistics decided at a game's end), the sheets decoded on a worker thread,
-# the proven-deal batches on a thread pool and the loopback HTTP server's thread.
-THREADED='PositionJudge|WinnableWatch|Winnable|HonestStatistic|ThemeResources|ResoucesManager|SheetDecode|ContentBundle|BatchGenerat|DealSolver|UserInfo|HttpGet'
+# The still-winnable worker (the judge and its position search, the end-to-end games
+# through the watch and the stuck panel, the honest statistics decided at a game's end),
+# the sheets decoded on a worker thread (theme and card resources, bundles), the
+# proven-deal batches on a thread pool, and the loopback HTTP server's thread. Every
+# end-to-end test runs the worker too: `scripts/tsan.sh .` runs them all (long, and the
+# largest screens want several GB).
+THREADED='PositionJudge|PositionSearch|Winnable|HonestStatistic|ThemeResources|ResoucesManager|ContentBundle|BatchGenerator|DealSolver|UserInfo'
 PATTERN=${1:-$THREADED}
 
 launcher=()
