@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -157,13 +158,18 @@ TEST(PositionSearch, EveryPositionAlongAWinningLineIsWinnable) {
 }
 
 // Along random games the verdicts agree with the plain search: positions known winnable
-// and positions known lost, on every layout. In a deal the plain search proves lost,
-// every position reached is lost too. A search that keeps what it proved lost from one
-// position of the game to the next answers the same.
-TEST(PositionSearch, AgreesWithAPlainSearchAlongRandomGames) {
+// and positions known lost, on every layout (one case per layout, so they run side by
+// side). In a deal the plain search proves lost, every position reached is lost too. A
+// search that keeps what it proved lost from one position of the game to the next (and
+// from one deal to the next) answers the same.
+class PositionSearchOnLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(PositionSearchOnLayout, AgreesWithAPlainSearchAlongRandomGames) {
+    const int layout = GetParam();
     LostPositionSearch search, remembering;
-    std::map<std::pair<int, DealVerdict>, int> seen;
+    std::map<DealVerdict, int> seen;
     for (const DealCase& c : kDeals) {
+        if (c.layout != layout) continue;
         const Deal deal = Board::GetRandomBoard(c.seed);
         PlainSearch plain(deal, c.layout);
         const std::optional<bool> dealWinnable = plain.Winnable(TablePosition::Opening(deal, c.layout), kBudget);
@@ -182,15 +188,16 @@ TEST(PositionSearch, AgreesWithAPlainSearchAlongRandomGames) {
                 ASSERT_EQ(verdict, *known ? DealVerdict::Winnable : DealVerdict::Lost)
                     << "layout " << c.layout << " seed " << c.seed << " game " << game << " after " << k << " moves";
                 EXPECT_EQ(remembering.Decide(p, kBudget, true), verdict);
-                ++seen[{c.layout, verdict}];
+                ++seen[verdict];
             }
         }
     }
-    for (int layout = 0; layout < 4; ++layout) {
-        EXPECT_GT((seen[{layout, DealVerdict::Winnable}]), 10) << "layout " << layout;
-        EXPECT_GT((seen[{layout, DealVerdict::Lost}]), 10) << "layout " << layout;
-    }
+    EXPECT_GT(seen[DealVerdict::Winnable], 10) << "layout " << layout;
+    EXPECT_GT(seen[DealVerdict::Lost], 10) << "layout " << layout;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, PositionSearchOnLayout, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Layout" + std::to_string(info.param); });
 
 // Small positions whose answer is plain by looking: one card left on the tableau.
 TEST(PositionSearch, DecidesHandBuiltEndgames) {

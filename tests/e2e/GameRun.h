@@ -31,6 +31,7 @@
 #include "flow/AutoPlayer.h"
 #include "flow/FlowStateJson.h"
 #include "flow/GameController.h"
+#include "flow/IFlowPanels.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
 
@@ -166,7 +167,8 @@ public:
     GameController& Controller() const { return scene->Controller(); }
     DataManager& Data() const { return *data; }
     GameScene& Scene() const { return *scene; }
-    std::vector<std::string> Panels() const { return State()["panels"].get<std::vector<std::string>>(); }
+    // The open panels, as State()["panels"] lists them (asked directly: waits poll it every frame).
+    std::vector<std::string> Panels() const { return scene->Controller().Flow().panels->OpenPanels(); }
     // The script path of card `id`'s picture, which takes the taps.
     static std::string CardPath(int id) { return "GameScene/Game/GameFront/" + std::to_string(id) + "/image"; }
 
