@@ -28,6 +28,7 @@
 #include "ui/UIModeTip.h"
 #include "ui/UIPanelFactories.h"
 #include "ui/UITopPanel.h"
+#include "ui/UIWindowFit.h"
 #include "ui/UIWinAni.h"
 
 namespace tripeaks {
@@ -200,6 +201,7 @@ UIPanelBase* UIManager::GetPanel(UIPanelType type) {
         return nullptr;
     }
     panel->Setup(*this);
+    if (engine::Node* window = copy->FindChild("Window")) window->AddComponent<UIWindowFit>(*this);
     // A panel starts closed; the mask lies beneath every panel.
     panel->canvasGroup->Show(false);
     if (type == UIPanelType::mask) copy->SetAsFirstSibling();

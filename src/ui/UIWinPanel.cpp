@@ -56,7 +56,7 @@ void UIWinPanel::Init() {
     videoButton = FindComponent<engine::Button>("Window/" + std::string(VideoButton));
     buttonLight[0] = Find("Window/Glow0");
     buttonLight[1] = Find("Window/Glow1");
-    X10Logo = Find("Window/" + std::string(VideoButton) + "/X10");
+    X10Logo = Find("Window/X10");
     CoinOrigin = Find("Window/Reward/Coin");
     uiCoinCount = Manager().GetPanel<UICoinCount>(UIPanelType::coincount);
     scrollRect = FindComponent<engine::ScrollRect>("Window/Stats");

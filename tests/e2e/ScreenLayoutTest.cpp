@@ -121,8 +121,8 @@ std::vector<Piece> Pieces(GameRun& run, bool behind = false) {
 bool Nested(const Piece& a, const Piece& b) { return Under(a.node, b.node) || Under(b.node, a.node); }
 
 // Texts and controls of the front layer keep clear of each other (a label inside its
-// own control aside), no picture drawn over a text covers it, and every text fits its
-// rectangle.
+// own control aside), no picture drawn over a text covers it, every text fits its
+// rectangle and a switch's caption its row.
 std::vector<std::string> Crowding(const std::vector<Piece>& pieces) {
     std::vector<std::string> faults;
     constexpr float kTolerance = 1.5f;  // layer units: rounding of the laid-out lines
@@ -132,6 +132,12 @@ std::vector<std::string> Crowding(const std::vector<Piece>& pieces) {
         const engine::Vec2 size = engine::RectLayout::Size(*p.node);
         if (text->Wrap() ? text->PreferredHeight() > size.y + kTolerance : text->PreferredWidth() > size.x + kTolerance)
             faults.push_back(p.name + " is cut off");
+        // A switch's caption lies inside its row (a caption taller than the row spills
+        // over the row's rim).
+        const engine::Node* control = ControlAbove(*p.node);
+        if (control && control->GetComponent<engine::Toggle>() &&
+            !Contains(engine::RectLayout::ScreenBounds(*control), engine::RectLayout::ScreenBounds(*p.node)))
+            faults.push_back(p.name + " is higher or wider than its row");
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
@@ -186,6 +192,28 @@ std::vector<std::string> TableFaults(GameRun& run) {
         }
     }
     for (const std::string& f : Crowding(pieces)) faults.push_back(f);
+    return faults;
+}
+
+// A panel leaves the captions of the top bar and of the side menu either wholly
+// covered or wholly clear: a window edge through a caption shows a cut-off word (the
+// windows over the top bar's score in landscape, over the side menu's captions).
+std::vector<std::string> CutFaults(GameRun& run) {
+    std::vector<std::string> faults;
+    const engine::Node& root = run.app.GetEngine().GetScene().Root();
+    const engine::Node* bars[] = {root.Find(kHud + "TopPanel"), root.Find(kHud + "LanMenu")};
+    const std::vector<Piece> front = Pieces(run);
+    for (const Piece& label : Pieces(run, true)) {
+        if (label.kind != Piece::Label || !(Under(label.node, bars[0]) || Under(label.node, bars[1]))) continue;
+        const Piece* cut = nullptr;
+        bool hidden = false;
+        for (const Piece& p : front) {
+            if (p.kind != Piece::Picture || !Overlap(p.box, label.box)) continue;
+            if (Contains(p.box, label.box)) hidden = true;
+            else if (!cut) cut = &p;
+        }
+        if (cut && !hidden) faults.push_back(cut->name + " cuts " + label.name);
+    }
     return faults;
 }
 
@@ -300,7 +328,7 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
         };
         for (const Dialog d : {Dialog{UIPanelType::confirm, "confirm"}, Dialog{UIPanelType::settings, "settings"},
                                Dialog{UIPanelType::statistics, "statistics"}, Dialog{UIPanelType::newgame, "newgame"},
-                               Dialog{UIPanelType::noviceguide, "rules"}}) {
+                               Dialog{UIPanelType::noviceguide, "rules"}, Dialog{UIPanelType::theme, "themes"}}) {
             // English, then German (long words) for the panels full of text.
             for (MySystemLanguage language : {MySystemLanguage::English, MySystemLanguage::German}) {
                 const bool german = language == MySystemLanguage::German;
@@ -313,6 +341,7 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
                 const std::vector<Piece> pieces = Pieces(run);
                 ExpectNone(Crowding(pieces), name);
                 ExpectNone(ContrastFaults(run, pieces), name);
+                ExpectNone(CutFaults(run), name);
                 run.Scene().UI().Close();
                 run.Script("wait 0.4\n");
             }
@@ -353,6 +382,32 @@ TEST_P(ScreenShape, TheWinPanelIsUncovered) {
         ExpectNone(Crowding(pieces), std::string("win ") + size);
         ExpectNone(ContrastFaults(run, pieces), std::string("win ") + size);
         ExpectNone(CounterFaults(run), std::string("win ") + size);
+        ExpectNone(CutFaults(run), std::string("win ") + size);
+    }
+}
+
+// After a watched video the "x10" mark over the video button stands clear of the help
+// button and of every other text, in portrait and in landscape, undimmed by the
+// buttons switched off while the coins fly (4.5:1 against the window).
+TEST(ScreenLayout, AfterAVideoTheTenfoldMarkStandsClearOfTheHelpButton) {
+    for (const char* size : {"1080x1920", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        testsupport::TempDir dir;
+        engine::LaunchOptions options = RunOptions(dir.Path(), 7, true);
+        options.extra.emplace_back("--ads", "simulate");
+        GameRun run(options);
+        run.Data().SetVideoNeedWinCount(1);  // this win offers the video
+        ASSERT_EQ(run.Autoplay().rfind("won ", 0), 0u);
+        run.Script(std::string("resize ") + size + "\nwait 0.5\ntap-at 10 480\n");
+        run.UntilPanels({"win"});
+        run.Script("wait 1.5\ntap VideoButton\n");  // the first win's help bubble has come; the tap hides it
+        const engine::Node* mark = run.app.GetEngine().GetScene().Root().FindDeep("X10");
+        ASSERT_TRUE(mark);
+        ASSERT_TRUE(run.Until([&] { return mark->ActiveInHierarchy(); }, 600)) << "no reward for the video";
+        Shot(run, std::string("win_video_") + size);
+        const std::vector<Piece> pieces = Pieces(run);
+        ExpectNone(Crowding(pieces), std::string("win after the video ") + size);
+        ExpectNone(ContrastFaults(run, pieces), std::string("win after the video ") + size);
     }
 }
 

@@ -4,9 +4,12 @@
 Runs the game binary in a window on the X display of DISPLAY (window_game.py), reads
 the state it writes every few frames, and clicks cards and the stock with xdotool as a
 player would: a face-up card that continues the waste card, else the stock. Ends with
-Ctrl+Q (which saves) and exits 0 on a win, 1 otherwise.
+Ctrl+Q (which saves) and exits 0 on a win, 1 otherwise. The game has
+WINDOW_PLAY_SECONDS (default 600) to be won: a sanitizer build on a busy machine
+draws a frame in tens of milliseconds, and each click waits for the state it changed.
 Usage: window_play.py BINARY DATA_DIR [SCREENSHOT.png]
 """
+import os
 import sys
 import time
 
@@ -26,7 +29,7 @@ def main():
             print("no window")
             return 1
         clicks = 0
-        deadline = time.time() + 240
+        deadline = time.time() + float(os.environ.get("WINDOW_PLAY_SECONDS", "600"))
         while time.time() < deadline and game.running():
             time.sleep(0.35)
             state = game.state()
@@ -55,7 +58,7 @@ def main():
                 return 1
             game.click(*target)
             clicks += 1
-        print("no win before the deadline")
+        print(f"no win before the deadline, clicks={clicks}")
         return 1
 
 

@@ -1,0 +1,51 @@
+#pragma once
+// Keeps a panel's window clear of the bars. A window whose designed place reaches
+// under the top bar, or in landscape under the side menu, moves into the room beside
+// them and, where it is still too large, shrinks to fit; a window edge then never
+// cuts through a bar's caption. Windows clear of the bars stay as designed.
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace tripeaks {
+
+class UIManager;
+
+class UIWindowFit : public engine::Component {
+public:
+    // The room's bars, in layer units: the top bar's height and the side menu's
+    // thickness on the left or the right (0 without one).
+    struct Bars {
+        float top = 0;
+        float left = 0;
+        float right = 0;
+    };
+    struct Placement {
+        engine::Vec2 position;  // from the canvas centre, y up
+        float scale = 1;
+    };
+    // Space kept between a fitted window and the bars or the screen's edges.
+    static constexpr float kMargin = 12.0f;
+
+    explicit UIWindowFit(UIManager& manager) : manager(manager) {}
+
+    // Where a window of `size` designed at `designed` stands on a canvas of `canvas`
+    // with `bars`: as designed when it reaches under no bar, else inside the room.
+    static Placement Fit(engine::Vec2 canvas, engine::Vec2 size, engine::Vec2 designed, const Bars& bars);
+
+    // Records the designed place.
+    void Awake() override;
+    // Fits the window again whenever the canvas, the layout or its size changed.
+    void LateUpdate() override;
+
+private:
+    Bars CurrentBars() const;
+
+    UIManager& manager;
+    engine::Vec2 designed;
+    bool centred = false;  // only windows anchored and pivoted at the centre are moved
+    engine::Vec2 lastCanvas, lastSize;
+    int lastLayout = -1;
+};
+
+}  // namespace tripeaks
