@@ -7,7 +7,6 @@ set(tripeaks_test_costs
   "EveryLayout/PositionSearchOnLayout.AgreesWithAPlainSearchAlongRandomGames/Layout1  # GetParam() = 1" 15
   "EveryLayout/PositionSearchOnLayout.AgreesWithAPlainSearchAlongRandomGames/Layout3  # GetParam() = 3" 13
   "PositionJudge.ALostPositionComesWithTheLatestWinnablePositionOfItsLine" 11
-  "UndoPropertyTest.EveryUndoRestoresThePositionBeforeItsMove" 11
   "EveryKind/HostileStore.EveryKeyHoldingItStillPlaysToARecordedWin/hugetext  # GetParam() = 5" 9
   "PrefStoreKillTest.EveryCommittedFrameSurvivesAKilledWriter" 8.5
   "LanguageFit.EveryShippedTemplateHoldsItsTextsInEveryLanguage" 5
@@ -19,6 +18,10 @@ set(tripeaks_test_costs
   "SettingsFlow.FromAFreshStartTheSettingsLeadToTheStatisticsAndAWinShowsInThem" 3.3
   "FirstMinutes.TheFirstFramesShowNoKeysAndNoBlankPictures" 3.2
   "DailyScreen.TheCalendarIsTidyInFourLanguagesAndBothOrientations" 3.1
+  "EveryLayout/UndoPropertyOnLayout.EveryUndoRestoresThePositionBeforeItsMove/Layout0  # GetParam() = 0" 3
+  "EveryLayout/UndoPropertyOnLayout.EveryUndoRestoresThePositionBeforeItsMove/Layout1  # GetParam() = 1" 3
+  "EveryLayout/UndoPropertyOnLayout.EveryUndoRestoresThePositionBeforeItsMove/Layout2  # GetParam() = 2" 3
+  "EveryLayout/UndoPropertyOnLayout.EveryUndoRestoresThePositionBeforeItsMove/Layout3  # GetParam() = 3" 3
   "SettingsFlow.WithTheWinAnimationOffAWinGoesStraightToTheResults" 3
   "ThemeBuy.AKilledPurchaseKeepsEitherTheCoinsOrTheThemeNeverNeither" 3
   "FiveShapes/ScreenShape.TheTableAndTheDialogsAreUncovered/s1536x2048  # GetParam() = \"1536x2048\"" 3

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <thread>
 
@@ -232,6 +233,9 @@ struct RewindCase {
     int layout;
     bool daily;
 };
+// The case as the test list shows it (by default its bytes, padding included, so the
+// CTest name would change from build to build).
+void PrintTo(const RewindCase& c, std::ostream* out) { *out << "layout " << c.layout << (c.daily ? " daily" : " random"); }
 
 class WinnableRewind : public testing::TestWithParam<RewindCase> {};
 

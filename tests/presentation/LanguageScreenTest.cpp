@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct Shown {
     MySystemLanguage language;
     const char* title;  // the expected text of "设置"
 };
+// The case as the test list shows it (by default its bytes, pointer included, so the
+// CTest name would change from build to build).
+void PrintTo(const Shown& shown, std::ostream* out) { *out << MySystemLanguageName(shown.language); }
 
 class LanguageScreenTest : public testsupport::EngineFixture, public ::testing::WithParamInterface<Shown> {
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ struct LayoutCase {
     float wasteInH;      // waste height below the origin, in card heights ...
     float wasteInW;      // ... plus this many card widths
 };
+// The case as the test list shows it (by default its bytes).
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << "layout " << c.index; }
 
 constexpr LayoutCase kLayouts[] = {
     {0, 28, 10, 10.55f, 2.75f, 0.0f},

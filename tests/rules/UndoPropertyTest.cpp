@@ -59,34 +59,39 @@ protected:
     }
 };
 
-TEST_F(UndoPropertyTest, EveryUndoRestoresThePositionBeforeItsMove) {
-    for (int l = 0; l < 4; ++l) {
-        for (unsigned seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE("layout " + std::to_string(l) + " seed " + std::to_string(seed));
-            testsupport::LogCapture log;
-            Deal(ShuffledDeal(seed * 7919u + static_cast<unsigned>(l)), l);
-            std::mt19937 random(seed);
-            std::vector<Snapshot> before;
-            before.push_back(Take());
-            while (RandomMove(random)) {
-                Settle();
-                before.push_back(Take());
-            }
-            ASSERT_EQ(actions.Actions().size() + 1, before.size());
-            // Played out: the stock is exhausted or the tableau cleared.
-            EXPECT_TRUE(sh.IsExhausted(ch) || gh.CanMove().empty());
+// One case per layout, so the layouts run side by side.
+class UndoPropertyOnLayout : public UndoPropertyTest, public ::testing::WithParamInterface<int> {};
 
-            before.pop_back();
-            while (!actions.Actions().empty()) {
-                ASSERT_TRUE(UndoLast()) << "the returning card never arrived";
-                Settle();
-                ASSERT_EQ(Take(), before.back()) << "after undoing move " << before.size();
-                before.pop_back();
-            }
-            EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+TEST_P(UndoPropertyOnLayout, EveryUndoRestoresThePositionBeforeItsMove) {
+    const int l = GetParam();
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("layout " + std::to_string(l) + " seed " + std::to_string(seed));
+        testsupport::LogCapture log;
+        Deal(ShuffledDeal(seed * 7919u + static_cast<unsigned>(l)), l);
+        std::mt19937 random(seed);
+        std::vector<Snapshot> before;
+        before.push_back(Take());
+        while (RandomMove(random)) {
+            Settle();
+            before.push_back(Take());
         }
+        ASSERT_EQ(actions.Actions().size() + 1, before.size());
+        // Played out: the stock is exhausted or the tableau cleared.
+        EXPECT_TRUE(sh.IsExhausted(ch) || gh.CanMove().empty());
+
+        before.pop_back();
+        while (!actions.Actions().empty()) {
+            ASSERT_TRUE(UndoLast()) << "the returning card never arrived";
+            Settle();
+            ASSERT_EQ(Take(), before.back()) << "after undoing move " << before.size();
+            before.pop_back();
+        }
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, UndoPropertyOnLayout, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Layout" + std::to_string(info.param); });
 
 TEST_F(UndoPropertyTest, ASavedMoveListRebuildsTheSamePosition) {
     for (int l = 0; l < 4; ++l) {
