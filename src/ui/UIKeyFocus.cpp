@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/PointerInput.h"
@@ -43,13 +46,18 @@ void ScrollIntoView(engine::Selectable& control) {
     scroll->SetVerticalNormalizedPosition(position < 0 ? 0 : (position > 1 ? 1 : position));
 }
 
-// A control, or a scroll view's controls as one block (placed where its view stands),
-// with its box on screen in pixels (y down).
+// A control, or a block of controls held by one node (a scroll view's placed where its
+// view stands), with its box on screen in pixels (y down).
 struct Placed {
     engine::Selectable* control = nullptr;
     engine::Rect bounds;
-    std::vector<Placed> inside;  // a block's controls, placed with the view scrolled to the top
+    std::vector<Placed> inside;  // a block's; in a scroll view placed as if scrolled to the top
 };
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
 
 // Whether a tap at the middle of `control` would click it: what the pointer hits there
 // takes the click through the nearest node with a click handler, which must be the
@@ -188,21 +196,37 @@ std::vector<engine::Selectable*> UIKeyFocus::Controls(const engine::Node& layer,
     std::vector<Found> kept;
     for (const Found& f : found)
         if (TapReaches(*f.control, f.scroll, screen)) kept.push_back(f);
-    // Each scroll view's controls are one block where its view stands.
-    std::vector<Placed> placed;
-    std::vector<std::pair<const engine::ScrollRect*, std::size_t>> blocks;
+    // The controls keep the grouping of the nodes that hold them: each node holding
+    // several is one block (a scroll view's where its view stands), so a column of
+    // switches beside a column of entries is read as columns, and a bar as a bar.
+    std::map<const engine::Node*, const Found*> controlAt;
+    std::set<const engine::Node*> holders;
     for (const Found& f : kept) {
-        if (!f.scroll) {
-            placed.push_back({f.control, f.bounds, {}});
-            continue;
-        }
-        auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto& b) { return b.first == f.scroll; });
-        if (block == blocks.end()) {
-            placed.push_back({nullptr, engine::RectLayout::ScreenBounds(*f.scroll->Viewport()), {}});
-            block = blocks.insert(blocks.end(), {f.scroll, placed.size() - 1});
-        }
-        placed[block->second].inside.push_back({f.control, f.bounds, {}});
+        controlAt[&f.control->GetNode()] = &f;
+        for (const engine::Node* up = f.control->GetNode().Parent(); up && up != &layer; up = up->Parent())
+            holders.insert(up);
     }
+    std::function<std::vector<Placed>(const engine::Node&)> group = [&](const engine::Node& node) {
+        std::vector<Placed> items;
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            const engine::Node* child = node.Child(i);
+            if (const auto at = controlAt.find(child); at != controlAt.end())
+                items.push_back({at->second->control, at->second->bounds, {}});
+            if (!holders.count(child)) continue;
+            std::vector<Placed> inside = group(*child);
+            const auto* scroll = child->GetComponent<engine::ScrollRect>();
+            if (inside.size() == 1 && !scroll) {
+                items.push_back(std::move(inside.front()));
+                continue;
+            }
+            Placed block{nullptr, inside.front().bounds, std::move(inside)};
+            for (const Placed& p : block.inside) block.bounds = Union(block.bounds, p.bounds);
+            if (scroll && scroll->Viewport()) block.bounds = engine::RectLayout::ScreenBounds(*scroll->Viewport());
+            items.push_back(std::move(block));
+        }
+        return items;
+    };
+    std::vector<Placed> placed = group(layer);
     std::vector<engine::Selectable*> order;
     Emit(placed, rightToLeft, order);
     return order;

@@ -33,9 +33,9 @@ public:
 
     // The controls under `layer` that a click would reach now (active, interactable, not
     // faded out, on screen or in a scroll view, taking a tap at their middle), in reading
-    // order: bands from
-    // the top, columns in the language's direction, rows where neither divides; a scroll
-    // view's controls together where the view stands.
+    // order: the controls one node holds stay together (a scroll view's where the view
+    // stands); bands from the top, columns in the language's direction, rows where
+    // neither divides.
     static std::vector<engine::Selectable*> Controls(const engine::Node& layer, bool rightToLeft);
     // What is in front: the front panel's root, the daily screen, or the table's bars.
     engine::Node* FrontLayer() const;

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameRun.h"
@@ -55,6 +57,16 @@ const PanelCase kSettings{"settings",
                            {"Entries/rule", "Entries/exportProgress"},
                            {"Entries/importProgress"}},
                           {}};
+// In landscape the switches and the entries stand in two columns, each read whole.
+const PanelCase kSettingsLandscape{"settings",
+                                   [](GameRun& run) { OpenPanel(run, UIPanelType::settings); },
+                                   {{"Window/CloseButton"},
+                                    {"Switches/sound"},
+                                    {"Switches/usageStatistics"},
+                                    {"Switches/showWinnable"},
+                                    {"Entries/difficulty"},
+                                    {"Entries/importProgress"}},
+                                   {}};
 const PanelCase kStatistics{"statistics",
                             [](GameRun& run) { OpenPanel(run, UIPanelType::statistics); },
                             {{"Window/CloseButton"}, {"Window/reset"}},
@@ -203,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {kSettings, kStatistics, kThemes, kNewGame, kStuck, kRules, kQuit, kDailyGuide,
                             kDailyCalendar}},
                     Screen{"ArabicPortrait", "ar", "540x960", {kSettings, kThemes, kQuit, kDailyCalendar}},
-                    Screen{"EnglishLandscape", "", "960x540", {kThemesLandscape, kNewGame}}),
+                    Screen{"EnglishLandscape", "", "960x540", {kThemesLandscape, kSettingsLandscape, kStuck}}),
     [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 // The win panel comes after a won game's celebration.
@@ -270,7 +282,14 @@ TEST(PanelTab, EnterOnTheThemesDoesWhatATapDoes) {
             if (rest != "0" && rest.find('/') == std::string::npos) chosen = std::stoi(rest);
         }
         ASSERT_GT(chosen, 0) << "no owned theme of the page is reached";
-        run.Script("key enter\nwait 1\n");
+        run.Script("key enter\n");
+        // A face set is stored once it is decoded, on a worker thread (real time).
+        run.Until(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return page.stored() == chosen;
+            },
+            3000);
         EXPECT_EQ(page.stored(), chosen);
     }
 }
