@@ -28,6 +28,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIShowResPanel.h"
 #include "ui/UIText.h"
+#include "ui/UIWindowFit.h"
 
 namespace tripeaks {
 namespace {
@@ -521,7 +522,13 @@ void UIThemePanel::OnLayoutChange(int i, float) {
     if (menuToggles) menuToggles->SetActive(!landscape);
     if (menuTogglesLan) menuTogglesLan->SetActive(landscape);
     if (!window) return;
-    const Margins& outer = landscape ? kLandscapeWindow : kPortraitWindow;
+    // Clear of the bars besides: the bottom bar and the mode tag in portrait, the side
+    // menu in landscape (a window edge through their captions cut the words).
+    Margins outer = landscape ? kLandscapeWindow : kPortraitWindow;
+    const UIWindowFit::Bars bars = UIWindowFit::BarsOf(Manager());
+    if (bars.bottom > 0) outer.bottom = std::max(outer.bottom, bars.bottom + UIWindowFit::kMargin);
+    if (bars.left > 0) outer.left = std::max(outer.left, bars.left + UIWindowFit::kMargin);
+    if (bars.right > 0) outer.right = std::max(outer.right, bars.right + UIWindowFit::kMargin);
     Place(*window, outer);
     const float width = Manager().Width() - outer.left - outer.right;
     // The tabs share the bar's width in portrait and stand one under another in landscape.

@@ -5,8 +5,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectLayout.h"
 #include "presentation/AdaptiveController.h"
+#include "ui/UIBottomPanel.h"
 #include "ui/UILanMenu.h"
 #include "ui/UIManager.h"
+#include "ui/UIModeTip.h"
 #include "ui/UITopPanel.h"
 
 namespace tripeaks {
@@ -14,11 +16,12 @@ namespace tripeaks {
 UIWindowFit::Placement UIWindowFit::Fit(engine::Vec2 canvas, engine::Vec2 size, engine::Vec2 designed, const Bars& bars) {
     const float halfW = canvas.x / 2, halfH = canvas.y / 2;
     const bool underTop = designed.y + size.y / 2 > halfH - bars.top;
+    const bool underBottom = bars.bottom > 0 && designed.y - size.y / 2 < -halfH + bars.bottom;
     const bool underLeft = bars.left > 0 && designed.x - size.x / 2 < -halfW + bars.left;
     const bool underRight = bars.right > 0 && designed.x + size.x / 2 > halfW - bars.right;
-    if (!underTop && !underLeft && !underRight) return {designed, 1};
+    if (!underTop && !underBottom && !underLeft && !underRight) return {designed, 1};
     const float left = -halfW + bars.left + kMargin, right = halfW - bars.right - kMargin;
-    const float bottom = -halfH + kMargin, top = halfH - bars.top - kMargin;
+    const float bottom = -halfH + bars.bottom + kMargin, top = halfH - bars.top - kMargin;
     float scale = 1;
     if (size.x > 0) scale = std::min(scale, (right - left) / size.x);
     if (size.y > 0) scale = std::min(scale, (top - bottom) / size.y);
@@ -30,27 +33,32 @@ UIWindowFit::Placement UIWindowFit::Fit(engine::Vec2 canvas, engine::Vec2 size, 
     return {{x, y}, scale};
 }
 
-void UIWindowFit::Awake() {
-    engine::Node& node = GetNode();
-    const auto& rect = node.Rect();
-    const engine::Vec2 middle{0.5f, 0.5f};
-    centred = rect.anchorMin == middle && rect.anchorMax == middle && rect.pivot == middle;
-    designed = node.AnchoredPosition();
-}
+void UIWindowFit::Awake() { designed = GetNode().AnchoredPosition(); }
 
-UIWindowFit::Bars UIWindowFit::CurrentBars() const {
+UIWindowFit::Bars UIWindowFit::BarsOf(const UIManager& manager) {
     Bars bars;
     if (manager.uiTopPanel) bars.top = engine::RectLayout::Size(manager.uiTopPanel->GetNode()).y;
     const AdaptiveController* adaptive = manager.Context().adaptive;
     const int layout = adaptive ? adaptive->CurrentLayout() : 0;
+    if (layout <= 1) {
+        // The bottom bar, and the mode tag standing above it at the left or right edge.
+        if (manager.uiBottomPanel) bars.bottom = engine::RectLayout::Size(manager.uiBottomPanel->GetNode()).y;
+        if (manager.uiModeTip && manager.uiModeTip->GetNode().ActiveInHierarchy()) {
+            const engine::Node& tag = manager.uiModeTip->GetNode();
+            bars.bottom = std::max(bars.bottom, tag.AnchoredPosition().y + engine::RectLayout::Size(tag).y);
+        }
+    }
     if (manager.uiLanMenu && layout == 2) bars.right = UILanMenu::kThickness;
     if (manager.uiLanMenu && layout == 3) bars.left = UILanMenu::kThickness;
     return bars;
 }
 
 void UIWindowFit::LateUpdate() {
-    if (!centred) return;
+    // A window its panel stretches between margins of its own is left to the panel.
     engine::Node& node = GetNode();
+    const auto& rect = node.Rect();
+    const engine::Vec2 middle{0.5f, 0.5f};
+    if (rect.anchorMin != middle || rect.anchorMax != middle || rect.pivot != middle) return;
     const engine::Vec2 canvas{manager.Width(), manager.Height()};
     const engine::Vec2 size = engine::RectLayout::Size(node);
     const AdaptiveController* adaptive = manager.Context().adaptive;
@@ -59,7 +67,7 @@ void UIWindowFit::LateUpdate() {
     lastLayout = layout;
     lastCanvas = canvas;
     lastSize = size;
-    const Placement placed = Fit(canvas, size, designed, CurrentBars());
+    const Placement placed = Fit(canvas, size, designed, BarsOf(manager));
     node.SetAnchoredPosition(placed.position);
     node.SetLocalScale({placed.scale, placed.scale, 1});
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a panel's window clear of the bars. A window whose designed place reaches
-// under the top bar, or in landscape under the side menu, moves into the room beside
-// them and, where it is still too large, shrinks to fit; a window edge then never
-// cuts through a bar's caption. Windows clear of the bars stay as designed.
+// under the top bar, in portrait under the bottom bar and the mode tag above it, or in
+// landscape under the side menu, moves into the room beside them and, where it is
+// still too large, shrinks to fit; a window edge then never cuts through a bar's
+// caption. Windows clear of the bars stay as designed.
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -13,10 +14,12 @@ class UIManager;
 
 class UIWindowFit : public engine::Component {
 public:
-    // The room's bars, in layer units: the top bar's height and the side menu's
-    // thickness on the left or the right (0 without one).
+    // The room's bars, in layer units: the top bar's height, the height the bottom bar
+    // and the mode tag take, and the side menu's thickness on the left or the right (0
+    // without one).
     struct Bars {
         float top = 0;
+        float bottom = 0;
         float left = 0;
         float right = 0;
     };
@@ -33,17 +36,18 @@ public:
     // with `bars`: as designed when it reaches under no bar, else inside the room.
     static Placement Fit(engine::Vec2 canvas, engine::Vec2 size, engine::Vec2 designed, const Bars& bars);
 
+    // The bars of the current layout as `manager` has them.
+    static Bars BarsOf(const UIManager& manager);
+
     // Records the designed place.
     void Awake() override;
-    // Fits the window again whenever the canvas, the layout or its size changed.
+    // Fits a window anchored and pivoted at the centre again whenever the canvas, the
+    // layout or its size changed.
     void LateUpdate() override;
 
 private:
-    Bars CurrentBars() const;
-
     UIManager& manager;
     engine::Vec2 designed;
-    bool centred = false;  // only windows anchored and pivoted at the centre are moved
     engine::Vec2 lastCanvas, lastSize;
     int lastLayout = -1;
 };

@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "presentation/LanguageManager.h"
+#include "ui/UIBottomPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIWinPanel.h"
 
@@ -157,6 +158,17 @@ std::vector<std::string> Crowding(const std::vector<Piece>& pieces) {
     return faults;
 }
 
+// Every text shown stands wholly inside the screen (a caption at an edge loses its
+// last line or its descenders).
+std::vector<std::string> OffScreenFaults(GameRun& run, const std::vector<Piece>& pieces) {
+    std::vector<std::string> faults;
+    const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
+    for (const Piece& p : pieces)
+        if (p.kind == Piece::Label && !Contains({0, 0, screen.x, screen.y}, p.box))
+            faults.push_back(p.name + " reaches past the screen's edge");
+    return faults;
+}
+
 // On the table: no piece of the interface over a card, and the top bar, the mode tag,
 // the side menu and the bottom bar clear of each other.
 std::vector<std::string> TableFaults(GameRun& run) {
@@ -195,20 +207,20 @@ std::vector<std::string> TableFaults(GameRun& run) {
     return faults;
 }
 
-// A panel leaves the captions of the top bar and of the side menu either wholly
-// covered or wholly clear: a window edge through a caption shows a cut-off word (the
-// windows over the top bar's score in landscape, over the side menu's captions).
+// A panel leaves every caption of the bars behind it (the top bar, the mode tag, the
+// side menu, the bottom bar and its bring-back button) either wholly covered or wholly
+// clear: a window edge through a caption shows a cut-off word (the windows over the
+// top bar's score in landscape, over the mode tag on a tablet).
 std::vector<std::string> CutFaults(GameRun& run) {
     std::vector<std::string> faults;
-    const engine::Node& root = run.app.GetEngine().GetScene().Root();
-    const engine::Node* bars[] = {root.Find(kHud + "TopPanel"), root.Find(kHud + "LanMenu")};
+    const engine::Node* hud = run.app.GetEngine().GetScene().Root().Find(kHud);
     const std::vector<Piece> front = Pieces(run);
     for (const Piece& label : Pieces(run, true)) {
-        if (label.kind != Piece::Label || !(Under(label.node, bars[0]) || Under(label.node, bars[1]))) continue;
+        if (label.kind != Piece::Label || !Under(label.node, hud)) continue;
         const Piece* cut = nullptr;
         bool hidden = false;
         for (const Piece& p : front) {
-            if (p.kind != Piece::Picture || !Overlap(p.box, label.box)) continue;
+            if (p.kind != Piece::Picture || Under(p.node, hud) || !Overlap(p.box, label.box)) continue;
             if (Contains(p.box, label.box)) hidden = true;
             else if (!cut) cut = &p;
         }
@@ -321,6 +333,7 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
         run.Script(std::string("resize ") + size + "\nwait 0.5\n");
         Shot(run, std::string("table_") + size);
         ExpectNone(TableFaults(run), std::string("table ") + size);
+        ExpectNone(OffScreenFaults(run, Pieces(run)), std::string("table ") + size);
         ExpectNone(ContrastFaults(run, Pieces(run)), std::string("table ") + size);
         struct Dialog {
             UIPanelType type;
@@ -334,6 +347,8 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
                 const bool german = language == MySystemLanguage::German;
                 if (german && d.type != UIPanelType::settings && d.type != UIPanelType::noviceguide) continue;
                 LanguageManager::Instance->UpdateLoadLanguae(language);
+                // The bars stand shown behind the dialog, as after a tap on the table.
+                if (UIBottomPanel* bar = run.Scene().UI().uiBottomPanel) bar->Show(true);
                 run.Scene().UI().Open(d.type);
                 run.Script("wait 0.4\n");
                 const std::string name = std::string(d.name) + (german ? "_de_" : "_") + size;
@@ -342,6 +357,7 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
                 ExpectNone(Crowding(pieces), name);
                 ExpectNone(ContrastFaults(run, pieces), name);
                 ExpectNone(CutFaults(run), name);
+                ExpectNone(OffScreenFaults(run, Pieces(run, true)), name);
                 run.Scene().UI().Close();
                 run.Script("wait 0.4\n");
             }
@@ -383,6 +399,7 @@ TEST_P(ScreenShape, TheWinPanelIsUncovered) {
         ExpectNone(ContrastFaults(run, pieces), std::string("win ") + size);
         ExpectNone(CounterFaults(run), std::string("win ") + size);
         ExpectNone(CutFaults(run), std::string("win ") + size);
+        ExpectNone(OffScreenFaults(run, Pieces(run, true)), std::string("win ") + size);
     }
 }
 
