@@ -1,9 +1,11 @@
 // The game's own CPU per frame at 1080x1920, with drawing submitted but not rasterised:
 // the real scene (table, bars, panels, flow, store) runs frame by frame at the fixed
 // 1/60 s step while the autoplayer plays a whole game, or while one win celebration
-// plays on a dealt table. The screen is 1080x1920 but the display draws into a 1x1
-// target, so building and submitting every draw call is timed and the pixel filling a
-// GPU does is left out. A frame's cost is the sum of all its phases (FrameStats: input,
+// plays on a dealt table. The headless display at 1080x1920 fills no pixels
+// (Renderer::FillOnRead), so building and submitting every draw call is timed and the
+// pixel filling a GPU does is left out. (A 1x1 software target is no substitute: SDL's
+// software renderer then scales every upright sprite whole into a temporary surface
+// before it clips, about 5 ms a frame.) A frame's cost is the sum of all its phases (FrameStats: input,
 // update, routines, delayed calls, tweens, late update, draw building, drawing, store
 // commit).
 //
@@ -17,11 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-
-#include <SDL.h>
+#include "BenchAssets.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,14 +45,6 @@ namespace {
 using namespace tripeaks;
 using Phase = engine::FrameStats::Phase;
 
-std::string AssetsDir() {
-    if (const char* dir = std::getenv("TRIPEAKS_ASSETS")) return dir;
-    char* base = SDL_GetBasePath();
-    std::string root = base ? std::string(base) + "../assets" : "assets";
-    SDL_free(base);
-    return root;
-}
-
 
 class GameFrames {
 public:
@@ -64,7 +56,6 @@ public:
           app(Options(folder, seed)),
           player(app),
           scene(std::make_unique<GameScene>(app, player.Data(), player.Random(), player.Analytics())) {
-        app.GetDisplay().ReplaceRenderer(engine::Renderer::Headless(1, 1));
         app.GetEngine().Stats().SetEnabled(true);
     }
     ~GameFrames() {
@@ -105,7 +96,7 @@ private:
         options.width = 1080;
         options.height = 1920;
         options.dataDir = folder.string();
-        options.assetsDir = AssetsDir();
+        options.assetsDir = bench::AssetsDir();
         options.seed = seed;
         options.autoplay = true;
         options.script = "benchmark";  // the autoplayer hands over instead of quitting

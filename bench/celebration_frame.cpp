@@ -1,9 +1,10 @@
 // Frame cost of the win celebrations at 1080x1920: one engine frame (the celebration's
 // tweens, routines and per-frame calls) plus building and submitting the draw calls of
-// the whole scene (52 table cards and the 52 animation cards) into a 1x1 target, so the
-// pixel filling a GPU would do is left out. Building a celebration at the moment of the
-// win (a few hundred tweens) is not timed; its first frame, when those tweens join and
-// start, is timed but left out of the allocation count.
+// the whole scene (52 table cards and the 52 animation cards) for a 1080x1920 screen
+// that fills no pixels (Renderer::FillOnRead), so the pixel filling a GPU would do is
+// left out. Building a celebration at the moment of the win (a few hundred tweens) is
+// not timed; its first frame, when those tweens join and start, is timed but left out
+// of the allocation count.
 //
 // Run from a release build; the "cardani" bundle comes from <build>/assets beside
 // bench/, or $TRIPEAKS_ASSETS:
@@ -15,12 +16,13 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchAssets.h"
+#include "UnfilledRenderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -29,7 +31,6 @@
 #include "celebration/WinAnimtionManage.h"
 #include "data/DataManager.h"
 #include "data/DataReportRecorder.h"
-#include "engine/content/AssetFiles.h"
 #include "engine/content/BundleLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
@@ -51,14 +52,6 @@
 namespace {
 
 using namespace tripeaks;
-
-engine::AssetFiles Assets() {
-    if (const char* dir = std::getenv("TRIPEAKS_ASSETS")) return engine::AssetFiles(dir);
-    char* base = SDL_GetBasePath();
-    std::string root = base ? std::string(base) + "../assets" : "assets";
-    SDL_free(base);
-    return engine::AssetFiles(root);
-}
 
 // Every face is the same sprite of one generated sheet, as a face set shares its atlas.
 class BenchPictures : public ICardPictures {
@@ -88,10 +81,10 @@ struct CelebrationScene {
     std::mt19937 random{7};
     DataReportRecorder reports;
     std::unique_ptr<DataManager> data = std::make_unique<DataManager>(engine.Prefs(), engine.GetTime(), random, reports);
-    engine::BundleLibrary library{Assets()};
+    engine::BundleLibrary library{bench::Assets()};
     Canvas canvas;
     BenchPictures pictures;
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Headless(1, 1);
+    std::unique_ptr<engine::Renderer> renderer = bench::UnfilledRenderer(1080, 1920);
     engine::TextSystem text{std::filesystem::path{}};
     std::unique_ptr<engine::SceneDrawer> drawer = std::make_unique<engine::SceneDrawer>(*renderer, &text);
     WinAnimtionManage* manager = nullptr;

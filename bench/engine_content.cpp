@@ -2,10 +2,10 @@
 // it when a face set is chosen), parsing a panel-sized template and making a copy.
 // The assets folder is <build>/assets beside bench/, or $TRIPEAKS_ASSETS.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "BenchAssets.h"
+
 #include <string>
 
 #include "engine/content/Bundle.h"
@@ -17,16 +17,8 @@
 
 namespace {
 
-engine::AssetFiles Assets() {
-    if (const char* dir = std::getenv("TRIPEAKS_ASSETS")) return engine::AssetFiles(dir);
-    char* base = SDL_GetBasePath();
-    std::string root = base ? std::string(base) + "../assets" : "assets";
-    SDL_free(base);
-    return engine::AssetFiles(root);
-}
-
 void LoadSheet(benchmark::State& state, const char* sheet) {
-    engine::AssetFiles assets = Assets();
+    engine::AssetFiles assets = bench::Assets();
     for (auto _ : state) {
         auto bundle = engine::Bundle::Load(assets, "cardfront0");
         if (!bundle) {

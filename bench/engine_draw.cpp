@@ -3,12 +3,15 @@
 // the nodes move every frame.
 //
 // BM_UpdateAndBuildFrame: CPU time of moving the nodes, walking the tree and building
-// and submitting the draw calls. The pixel filling that a GPU would do is left out by
-// drawing into a 1x1 target: SDL still takes every call and its vertices, but clips
-// the triangles away. BM_SoftwareFullFrame: the whole frame drawn at full size by the
-// software renderer, as headless runs do.
+// and submitting the draw calls. The pixel filling that a GPU would do is left out
+// (Renderer::FillOnRead: every call is gathered and its texture made ready, then
+// dropped; a 1x1 software target is no substitute, as SDL then scales each upright
+// sprite whole into a temporary surface). BM_SoftwareFullFrame: the whole frame drawn
+// at full size by the software renderer, as a headless screenshot draws it.
 
 #include <benchmark/benchmark.h>
+
+#include "UnfilledRenderer.h"
 
 #include <SDL.h>
 
@@ -51,7 +54,7 @@ struct DrawScene {
     int frame = 0;
 
     explicit DrawScene(bool fillPixels) {
-        renderer = fillPixels ? engine::Renderer::Headless(1080, 1920) : engine::Renderer::Headless(1, 1);
+        renderer = fillPixels ? engine::Renderer::Headless(1080, 1920) : bench::UnfilledRenderer(1080, 1920);
         drawer = std::make_unique<engine::SceneDrawer>(*renderer, &text);
         root.Rect().size = {1080, 1920};
 

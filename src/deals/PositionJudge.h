@@ -5,12 +5,18 @@
 // the latest position it can prove winnable (the rewind target). Only the newest
 // question matters: a question not yet started is replaced by the next one, and every
 // answer carries the generation of its question so the owner can drop answers to
-// positions that have changed meanwhile. Whole deals (for the statistics) are decided
-// in the order they were asked, after the position of the moment.
+// positions that have changed meanwhile; a new question also cuts short the decision
+// under way, whose position is then no longer on the table. While the worker has no
+// question it decides the positions one move on (speculation, kept only as verdicts
+// of positions, so the next answer is usually ready; nothing is answered that was not
+// asked). Whole deals (for the statistics) are decided in the order they were asked,
+// after the position of the moment and its speculation.
 //
 // The worker gets copies of everything it needs; nothing is shared with the caller but
-// the two queues behind one mutex. The destructor stops the worker and joins it.
+// the queues behind one mutex and the flag that interrupts a decision. The destructor
+// stops the worker and joins it.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -53,7 +59,7 @@ public:
     // `budget`: positions the search may examine per decision before it answers
     // Undecided. The worker starts at once.
     explicit PositionJudge(std::int64_t budget);
-    // Stops the worker after the decision it is making and joins it.
+    // Interrupts the decision under way, stops the worker and joins it.
     ~PositionJudge();
     PositionJudge(const PositionJudge&) = delete;
     PositionJudge& operator=(const PositionJudge&) = delete;
@@ -67,21 +73,37 @@ public:
     // The deal answers since the last call, in the order asked (never waits).
     std::vector<DealAnswer> TakeDealAnswers();
 
-    // The decisions themselves, on the caller's thread; what the worker runs. `cache`
-    // keeps the verdicts of positions of the same deal between questions (cleared when
-    // the deal changes).
+    // The decisions themselves, on the caller's thread; what the worker runs. Verdicts
+    // of positions of the same deal are kept between questions (cleared when the deal
+    // changes): those decided, and every position along a winning line found.
     class Decider {
     public:
-        explicit Decider(std::int64_t budget) : budget_(budget) {}
-        // `stop` is asked between decisions: true abandons the walk back (rewindTo -1).
-        template <typename Stop>
-        Answer Decide(const Question& question, Stop stop);
-        Verdict DecideDeal(const Deal& deal, int layout);
+        // `stop`: while true, a decision under way gives up and nothing is made of it
+        // (nothing kept, no answer). Null: never.
+        explicit Decider(std::int64_t budget, const std::atomic<bool>* stop = nullptr);
+        // The verdict of the position `question`'s line reaches and, when lost, the
+        // rewind target; nullopt when stopped.
+        std::optional<Answer> Decide(const Question& question);
+        // Decides ahead the positions one move beyond the line's end that are not known
+        // yet, so that the answer after the player's next move is usually ready. Only
+        // keeps verdicts: no answer comes of it. False when stopped.
+        bool Speculate(const Question& question);
+        // The verdict of the opening of `deal`; nullopt when stopped (asked again, it
+        // goes on from what it proved lost so far).
+        std::optional<Verdict> DecideDeal(const Deal& deal, int layout);
+        // Positions the search examined during the last Decide (0: every verdict was
+        // already known).
+        std::int64_t Examined() const { return examined_; }
 
     private:
-        Verdict Position(const TablePosition& position);
+        // The positions after each number of moves of the line; false when the line is
+        // not a game of the deal. Switches what is kept to the line's deal.
+        bool Replay(const Question& question, std::vector<TablePosition>& along);
+        std::optional<Verdict> Position(const TablePosition& position);
         std::int64_t budget_;
+        std::int64_t examined_ = 0;
         Pelorin::Tool::LostPositionSearch search_;
+        Pelorin::Tool::LostPositionSearch dealSearch_;  // its own, so a game's memory survives
         TablePosition cacheDeal_{};
         std::unordered_map<std::uint64_t, Verdict> cache_;
     };
@@ -97,42 +119,15 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Question> question_;
+    std::optional<Question> answered_;  // the last question answered, to look one move beyond
     std::deque<DealQuestion> dealQuestions_;
     std::optional<Answer> answer_;
     std::vector<DealAnswer> dealAnswers_;
     bool stop_ = false;
+    // Set when a question arrives (or the end): the decision under way gives up.
+    std::atomic<bool> interrupt_{false};
     Decider decider_;
     std::thread worker_;  // last: starts after everything it uses exists
 };
-
-template <typename Stop>
-PositionJudge::Answer PositionJudge::Decider::Decide(const Question& question, Stop stop) {
-    Answer answer;
-    answer.generation = question.generation;
-    if (!IsCompleteDeal(question.deal) || TableauCount(question.layout) == 0) return answer;
-    const auto heap = HeapLayout::Create(question.layout);
-    std::vector<TablePosition> along;  // the position after each number of moves
-    along.reserve(question.line.size() + 1);
-    along.push_back(TablePosition::Opening(question.deal, question.layout));
-    for (int move : question.line) {
-        TablePosition next = along.back();
-        if (!next.Apply(move, *heap)) return answer;  // not a game of this deal: nothing known
-        along.push_back(next);
-    }
-    if (!(cacheDeal_ == along.front())) {
-        cache_.clear();
-        cacheDeal_ = along.front();
-    }
-    answer.verdict = Position(along.back());
-    if (answer.verdict != Verdict::Lost) return answer;
-    for (int k = static_cast<int>(along.size()) - 2; k >= 0; --k) {
-        if (stop()) return answer;
-        if (Position(along[static_cast<std::size_t>(k)]) == Verdict::Winnable) {
-            answer.rewindTo = k;
-            break;
-        }
-    }
-    return answer;
-}
 
 }  // namespace tripeaks

@@ -1,13 +1,17 @@
 // The worker that decides positions of the game in progress: answers carry their
-// question's generation, a newer question replaces an older one not yet started, a
-// lost position comes with the latest winnable position on its line, whole deals are
-// answered in the order asked, and the worker is joined at the end even while busy.
+// question's generation, a newer question replaces an older one not yet started and
+// interrupts one under way, a lost position comes with the latest winnable position on
+// its line, what is decided ahead (the positions one move on) answers as a fresh
+// search does and is never answered unasked, whole deals are answered in the order
+// asked, and the worker is joined at the end even while busy.
 
 #include "deals/PositionJudge.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -86,6 +90,117 @@ TEST(PositionJudge, ALostPositionComesWithTheLatestWinnablePositionOfItsLine) {
         }
     }
     EXPECT_GE(lostGames, 20);
+}
+
+// The moves possible in a position: every playable card id and, with a stock, -1.
+std::vector<int> MovesFrom(const TablePosition& p) {
+    const auto heap = HeapLayout::Create(p.layout);
+    std::vector<int> moves;
+    for (int id = 0; id < kDealSize; ++id)
+        if (TablePosition q = p; q.Play(id, *heap)) moves.push_back(id);
+    if (p.stockCount > 0) moves.push_back(-1);
+    return moves;
+}
+
+// After deciding a position ahead of the player's next move, every move's answer is
+// ready (no position examined) and is the one a fresh search gives, with the same
+// rewind target a fresh walk back finds; on every layout, winnable and lost alike.
+TEST(PositionJudge, PositionsDecidedAheadAnswerAsAFreshSearch) {
+    std::map<Verdict, int> seen;
+    for (int layout = 0; layout < 4; ++layout) {
+        PositionJudge::Decider decider(kBudget);
+        for (int seed = 1; seed <= 3; ++seed) {
+            const Deal deal = Board::GetRandomBoard(seed);
+            const std::vector<int> game = RandomGame(deal, layout, static_cast<unsigned>(seed) + 40u);
+            LostPositionSearch fresh;
+            std::vector<Verdict> along;  // a fresh verdict of the position after each number of moves
+            for (std::size_t k = 0; k <= game.size(); ++k) along.push_back(fresh.Decide(After(deal, layout, game, k), kBudget));
+            for (std::size_t k = 0; k < game.size(); k += 4) {
+                PositionJudge::Question question{1, deal, layout, {game.begin(), game.begin() + static_cast<std::ptrdiff_t>(k)}};
+                ASSERT_TRUE(decider.Decide(question).has_value());
+                ASSERT_TRUE(decider.Speculate(question));
+                int rewind = -1;  // the latest winnable position at or before move k
+                for (int j = static_cast<int>(k); j >= 0 && rewind < 0; --j)
+                    if (along[static_cast<std::size_t>(j)] == Verdict::Winnable) rewind = j;
+                for (int move : MovesFrom(After(deal, layout, game, k))) {
+                    PositionJudge::Question next = question;
+                    next.line.push_back(move);
+                    const std::optional<PositionJudge::Answer> answer = decider.Decide(next);
+                    ASSERT_TRUE(answer.has_value());
+                    EXPECT_EQ(decider.Examined(), 0) << "layout " << layout << " seed " << seed << " after " << k;
+                    TablePosition p = After(deal, layout, game, k);
+                    p.Apply(move, *HeapLayout::Create(layout));
+                    const Verdict truth = fresh.Decide(p, kBudget);
+                    EXPECT_EQ(answer->verdict, truth) << "layout " << layout << " seed " << seed << " after " << k;
+                    ++seen[truth];
+                    if (truth == Verdict::Lost) EXPECT_EQ(answer->rewindTo, rewind);
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen[Verdict::Winnable], 20);
+    EXPECT_GT(seen[Verdict::Lost], 20);
+}
+
+// A decision stopped by its flag gives no answer and keeps nothing of the stopped
+// position: asked again, it gets the fresh search's verdict. The flag also stops the
+// decision ahead and a whole deal, which goes on when asked again.
+TEST(PositionJudge, AStoppedDecisionAnswersNothingAndKeepsNoVerdict) {
+    // The opening of a Flowers deal that takes the search well over 4096 positions.
+    const Deal deal = Board::GetRandomBoard(55);
+    LostPositionSearch fresh;
+    const Verdict truth = fresh.Decide(deal, 3, kBudget);
+    ASSERT_GT(fresh.Positions(), 20000);
+    ASSERT_NE(truth, Verdict::Undecided);
+
+    std::atomic<bool> stop{true};
+    PositionJudge::Decider decider(kBudget, &stop);
+    const PositionJudge::Question opening{7, deal, 3, {}};
+    EXPECT_EQ(decider.Decide(opening), std::nullopt);
+    EXPECT_FALSE(decider.Speculate(opening));
+    EXPECT_EQ(decider.DecideDeal(deal, 3), std::nullopt);
+    stop = false;
+    const std::optional<PositionJudge::Answer> answer = decider.Decide(opening);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->generation, 7u);
+    EXPECT_EQ(answer->verdict, truth);
+    EXPECT_GT(decider.Examined(), 0);
+    EXPECT_EQ(decider.DecideDeal(deal, 3), truth);
+}
+
+// While the worker decides ahead, it answers nothing: the only answers are to the
+// questions asked, each with its generation, and a new question interrupts what is
+// under way (a hard opening asked and at once replaced still gives the second answer).
+TEST(PositionJudge, DecidingAheadNeverAnswersAPositionNotAsked) {
+    PositionJudge judge(kBudget);
+    LostPositionSearch fresh;
+    const Deal deal = Board::GetRandomBoard(55);
+    judge.Ask({1, deal, 3, {}});
+    const std::vector<int> moves = MovesFrom(TablePosition::Opening(deal, 3));
+    ASSERT_FALSE(moves.empty());
+    judge.Ask({2, deal, 3, {moves.back()}});
+    const auto second = WaitFor([&] {
+        auto a = judge.TakeAnswer();
+        return a && a->generation == 2 ? a : std::nullopt;
+    });
+    ASSERT_TRUE(second.has_value());
+    TablePosition p = TablePosition::Opening(deal, 3);
+    p.Apply(moves.back(), *HeapLayout::Create(3));
+    EXPECT_EQ(second->verdict, fresh.Decide(p, kBudget));
+    // Time for the worker to decide the next positions ahead: still no answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(judge.TakeAnswer(), std::nullopt);
+    for (int move : MovesFrom(p)) {
+        judge.Ask({3, deal, 3, {moves.back(), move}});
+        const auto answer = WaitFor([&] { return judge.TakeAnswer(); });
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->generation, 3u);
+        TablePosition q = p;
+        q.Apply(move, *HeapLayout::Create(3));
+        EXPECT_EQ(answer->verdict, fresh.Decide(q, kBudget));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(judge.TakeAnswer(), std::nullopt);
+    }
 }
 
 TEST(PositionJudge, AnswersTheNewestQuestionAndDealsInOrder) {

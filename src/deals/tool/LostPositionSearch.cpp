@@ -10,7 +10,11 @@ namespace tripeaks::Pelorin::Tool {
 namespace {
 
 constexpr std::size_t kInitialSlots = 1u << 14;
-constexpr std::uint64_t kUsed = 1ull << 63;
+// A slot: the key (played positions, waste rank, a used bit) and, above it, the
+// largest stock proven lost with that key.
+constexpr std::uint64_t kUsed = 1ull << 36;
+constexpr std::uint64_t kKeyBits = (1ull << 37) - 1;
+constexpr int kStockShift = 40;
 constexpr std::uint32_t kAllRanks = (1u << 13) - 1;
 
 // The rank set moved up by `by` ranks around the King-Ace joint.
@@ -37,33 +41,37 @@ void LostPositionSearch::ResetMemory() {
     lostCount_ = 0;
 }
 
-bool LostPositionSearch::IsKnownLost(std::uint64_t key) const {
+bool LostPositionSearch::IsKnownLost(std::uint64_t key, int stockLeft) const {
     const std::size_t mask = lost_.size() - 1;
     for (std::size_t i = SlotOf(key, mask);; i = (i + 1) & mask) {
-        if (lost_[i] == key) return true;
+        if ((lost_[i] & kKeyBits) == key) return static_cast<int>(lost_[i] >> kStockShift) >= stockLeft;
         if (lost_[i] == 0) return false;
     }
 }
 
-void LostPositionSearch::RememberLost(std::uint64_t key) {
+void LostPositionSearch::RememberLost(std::uint64_t key, int stockLeft) {
     if ((lostCount_ + 1) * 2 > lost_.size()) {
         std::vector<std::uint64_t> old(lost_.size() * 2, 0);
         old.swap(lost_);
         const std::size_t mask = lost_.size() - 1;
         for (std::uint64_t k : old) {
             if (k == 0) continue;
-            std::size_t i = SlotOf(k, mask);
+            std::size_t i = SlotOf(k & kKeyBits, mask);
             while (lost_[i] != 0) i = (i + 1) & mask;
             lost_[i] = k;
         }
     }
     const std::size_t mask = lost_.size() - 1;
+    const std::uint64_t entry = key | static_cast<std::uint64_t>(stockLeft) << kStockShift;
     std::size_t i = SlotOf(key, mask);
     while (lost_[i] != 0) {
-        if (lost_[i] == key) return;
+        if ((lost_[i] & kKeyBits) == key) {
+            if (static_cast<int>(lost_[i] >> kStockShift) < stockLeft) lost_[i] = entry;
+            return;
+        }
         i = (i + 1) & mask;
     }
-    lost_[i] = key;
+    lost_[i] = entry;
     ++lostCount_;
 }
 
@@ -87,13 +95,15 @@ bool LostPositionSearch::CannotClear(int shIndex, int topRank) const {
 DealVerdict LostPositionSearch::Decide(const Deal& board, int layoutIndex, std::int64_t maxPositions) {
     positions_ = 0;
     line_.clear();
+    stopped_ = false;
     if (!IsCompleteDeal(board) || layoutIndex < 0 || layoutIndex >= 4) return DealVerdict::Undecided;
     return Decide(TablePosition::Opening(board, layoutIndex), maxPositions);
 }
 
 bool LostPositionSearch::MemoryHolds(const TablePosition& position) const {
-    // A key names the played positions, the stock left and the waste rank; it means the
-    // same position wherever the tableau and the stock cards still to come are the same.
+    // An entry names the played positions, the waste rank and a stock size; it means
+    // the same position wherever the tableau and the stock cards still to come are the
+    // same.
     if (position.layout != memoryOf_.layout || position.tableau != memoryOf_.tableau) return false;
     if (position.stockCount > memoryOf_.stockCount) return false;
     return std::equal(position.stock.begin(), position.stock.begin() + position.stockCount, memoryOf_.stock.begin());
@@ -102,6 +112,7 @@ bool LostPositionSearch::MemoryHolds(const TablePosition& position) const {
 DealVerdict LostPositionSearch::Decide(const TablePosition& position, std::int64_t maxPositions, bool sameGame) {
     positions_ = 0;
     line_.clear();
+    stopped_ = false;
     if (position.layout < 0 || position.layout >= 4) return DealVerdict::Undecided;
     if (!position.IsValid(*heaps_[position.layout])) return DealVerdict::Undecided;
     layout_ = &layouts_[position.layout];
@@ -119,7 +130,7 @@ DealVerdict LostPositionSearch::Decide(const TablePosition& position, std::int64
         memoryOf_ = position;
     }
     maxPositions_ = maxPositions;
-    aborted_ = false;
+    aborted_ = stopped_ = false;
     path_.clear();
     positionsOfRank_.fill(0);
     rankCount_.fill(0);
@@ -146,12 +157,20 @@ bool LostPositionSearch::Solve(std::uint32_t removed, std::uint32_t open, int sh
     // The quick test is cheaper than a look-up in a large table, and what it rejects
     // need not be remembered.
     if (CannotClear(shIndex, topRank)) return false;
+    // A position lost with a stock is lost with any part of that stock from the
+    // bottom (same tableau, same waste rank): whatever line wins with fewer cards to
+    // come wins with more too, by drawing the extra top card just before the line's
+    // first draw. So one entry per tableau and waste rank keeps the largest stock
+    // proven lost.
     const std::uint64_t key = kUsed | static_cast<std::uint64_t>(removed) |
-                              (static_cast<std::uint64_t>(shIndex + 1) << 32) |
-                              (static_cast<std::uint64_t>(topRank) << 40);
-    if (IsKnownLost(key)) return false;
+                              (static_cast<std::uint64_t>(topRank) << 32);
+    if (IsKnownLost(key, shIndex + 1)) return false;
     if (++positions_ > maxPositions_) {
         aborted_ = true;
+        return false;
+    }
+    if ((positions_ & 4095) == 0 && stop_ && stop_->load(std::memory_order_relaxed)) {
+        aborted_ = stopped_ = true;
         return false;
     }
 
@@ -199,7 +218,7 @@ bool LostPositionSearch::Solve(std::uint32_t removed, std::uint32_t open, int sh
         path_.pop_back();
         if (aborted_) return false;
     }
-    RememberLost(key);
+    RememberLost(key, shIndex + 1);
     return false;
 }
 

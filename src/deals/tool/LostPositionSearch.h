@@ -13,6 +13,7 @@
 // The game asks the same question of the table as it stands (a TablePosition after any
 // plays, draws and undos): can the tableau still be cleared from here?
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,13 @@ public:
     // the bottom) are still known, which makes deciding a game move after move cheap.
     DealVerdict Decide(const TablePosition& position, std::int64_t maxPositions, bool sameGame = false);
 
+    // While `*stop` is true (asked every few thousand positions), a decision under way
+    // gives up and answers Undecided, and Stopped() tells so. What it proved lost
+    // before that stays known for the next decision of the same game. Null: never.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+    // Whether the last Decide gave up because of the stop flag.
+    bool Stopped() const { return stopped_; }
+
     // A winning line after Winnable: card ids played, -1 for a draw, in play order.
     const std::vector<int>& Line() const { return line_; }
     // Positions examined by the last Decide.
@@ -52,8 +60,9 @@ private:
     bool Solve(std::uint32_t removed, std::uint32_t open, int shIndex, int topRank);
     // A quick test that no line can clear the tableau from this position.
     bool CannotClear(int shIndex, int topRank) const;
-    bool IsKnownLost(std::uint64_t key) const;
-    void RememberLost(std::uint64_t key);
+    // Whether `key` is proven lost with `stockLeft` cards (or more) still in the stock.
+    bool IsKnownLost(std::uint64_t key, int stockLeft) const;
+    void RememberLost(std::uint64_t key, int stockLeft);
     void ResetMemory();
     // Whether what is remembered holds for `position` (see Decide).
     bool MemoryHolds(const TablePosition& position) const;
@@ -71,10 +80,13 @@ private:
     std::int64_t positions_ = 0;
     std::int64_t maxPositions_ = 0;
     bool aborted_ = false;
+    bool stopped_ = false;
+    const std::atomic<bool>* stop_ = nullptr;
     std::vector<int> line_;
     std::vector<int> path_;
 
-    // Open-addressed set of lost position keys (0 marks a free slot).
+    // Open-addressed table of lost positions (0 marks a free slot): per tableau and
+    // waste rank, the largest stock with which the position is proven lost.
     std::vector<std::uint64_t> lost_;
     std::size_t lostCount_ = 0;
     TablePosition memoryOf_{};  // the position whose deal the remembered keys belong to
