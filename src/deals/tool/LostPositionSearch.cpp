@@ -178,22 +178,34 @@ bool LostPositionSearch::Solve(std::uint32_t removed, std::uint32_t open, int sh
     const std::uint32_t playable =
         open & (positionsOfRank_[(topRank + 1) % 13] | positionsOfRank_[(topRank + 12) % 13]);
     int plays[32];
-    int freed[32];
+    int freed[32];  // each play's ordering score
     int count = 0;
     for (std::uint32_t left = playable; left != 0; left &= left - 1) {
         const int p = std::countr_zero(left);
-        // Try first the plays that uncover the most cards.
+        // Try first the plays after which the most cards can follow at once (open then,
+        // one rank from the played card), then those that uncover the most cards: a
+        // winning line is found sooner where runs go on.
         int uncovered = 0;
-        for (int k = 0; k < layout.childCount[p]; ++k)
-            if ((layout.parentsMask[layout.childs[p][k]] & ~(removed | (1u << p))) == 0) ++uncovered;
+        std::uint32_t openAfter = open & ~(1u << p);
+        for (int k = 0; k < layout.childCount[p]; ++k) {
+            const int child = layout.childs[p][k];
+            if ((layout.parentsMask[child] & ~(removed | (1u << p))) == 0) {
+                ++uncovered;
+                openAfter |= 1u << child;
+            }
+        }
+        const int rank = rankAt_[p];
+        const int follow =
+            std::popcount(openAfter & (positionsOfRank_[(rank + 1) % 13] | positionsOfRank_[(rank + 12) % 13]));
+        const int score = follow * 8 + uncovered;
         int j = count++;
-        while (j > 0 && uncovered > freed[j - 1]) {
+        while (j > 0 && score > freed[j - 1]) {
             plays[j] = plays[j - 1];
             freed[j] = freed[j - 1];
             --j;
         }
         plays[j] = p;
-        freed[j] = uncovered;
+        freed[j] = score;
     }
     for (int k = 0; k < count; ++k) {
         const int p = plays[k];
