@@ -146,7 +146,7 @@ TEST(PositionJudge, PositionsDecidedAheadAnswerAsAFreshSearch) {
 // position: asked again, it gets the fresh search's verdict. The flag also stops the
 // decision ahead and a whole deal, which goes on when asked again.
 TEST(PositionJudge, AStoppedDecisionAnswersNothingAndKeepsNoVerdict) {
-    // The opening of a Flowers deal that takes the search well over 4096 positions.
+    // The opening of a Flowers deal that takes the search well over 256 positions.
     const Deal deal = Board::GetRandomBoard(55);
     LostPositionSearch fresh;
     const Verdict truth = fresh.Decide(deal, 3, kBudget);

@@ -169,7 +169,7 @@ bool LostPositionSearch::Solve(std::uint32_t removed, std::uint32_t open, int sh
         aborted_ = true;
         return false;
     }
-    if ((positions_ & 4095) == 0 && stop_ && stop_->load(std::memory_order_relaxed)) {
+    if ((positions_ & 255) == 0 && stop_ && stop_->load(std::memory_order_relaxed)) {
         aborted_ = stopped_ = true;
         return false;
     }

@@ -41,7 +41,7 @@ public:
     // the bottom) are still known, which makes deciding a game move after move cheap.
     DealVerdict Decide(const TablePosition& position, std::int64_t maxPositions, bool sameGame = false);
 
-    // While `*stop` is true (asked every few thousand positions), a decision under way
+    // While `*stop` is true (asked every 256 positions), a decision under way
     // gives up and answers Undecided, and Stopped() tells so. What it proved lost
     // before that stays known for the next decision of the same game. Null: never.
     void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
