@@ -81,19 +81,21 @@ const std::vector<TablePosition>& GamePositions(int layout) {
 
 // Deciding positions of games in progress with the budget the game gives its worker,
 // one after the other as a game goes, remembering lost positions of the same deal.
+// An iteration decides every position of the list once, so two runs time the same
+// positions (a part of the list would depend on how many iterations the library ran).
 void BM_DecidePositions(benchmark::State& state) {
     const int layout = static_cast<int>(state.range(0));
     const std::vector<TablePosition>& positions = GamePositions(layout);
     LostPositionSearch search;
-    std::size_t next = 0;
     std::int64_t decided = 0;
     for (auto _ : state) {
-        decided += search.Decide(positions[next++ % positions.size()], 2000000, true) != DealVerdict::Undecided;
+        for (const TablePosition& position : positions)
+            decided += search.Decide(position, 2000000, true) != DealVerdict::Undecided;
     }
     state.counters["decided/s"] = benchmark::Counter(static_cast<double>(decided), benchmark::Counter::kIsRate);
     state.counters["positions"] = static_cast<double>(positions.size());
 }
-BENCHMARK(BM_DecidePositions)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecidePositions)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
