@@ -350,6 +350,12 @@ void ResoucesManager::Update() {
     }
 }
 
+bool ResoucesManager::CardFrontsDecoded() const {
+    for (const auto& [index, pending] : pendingFronts)
+        if (pending.sheet && !pending.sheet->Ready()) return false;
+    return true;
+}
+
 void ResoucesManager::FinishFront(int index, PendingFront& pending) {
     const std::string bundle = "cardfront" + std::to_string(index);
     CardFrontSet set;

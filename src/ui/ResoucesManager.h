@@ -160,6 +160,8 @@ public:
     void RequestCardFront(int index, std::function<void(bool ok)> ready);
     bool IsCardFrontLoaded(int index) const { return cardFronts.count(index) != 0; }
     bool IsCardFrontPending(int index) const { return pendingFronts.count(index) != 0; }
+    // No set on its way is still being decoded (the next Update takes what is done).
+    bool CardFrontsDecoded() const;
     // Whether loaded set `index` came from the half-size sheet.
     bool IsCardFrontHalf(int index) const { return halfFronts.count(index) != 0; }
     // After the cards changed size: sets loaded at the other size are loaded again

@@ -6,6 +6,11 @@
 // Every run starts on the same local date (kRunDate), so a run across midnight plays
 // the same day. A script that fails or stops short, and a wait that never comes true,
 // fail the test that asked for it.
+//
+// The frames run far faster than real time (a headless frame fills no pixels), while a
+// card-face set chosen or resized is decoded on a worker in real time: each frame
+// first waits until such decodes are done, so they always land in the frame after
+// their request, however loaded the machine (a decode that never ends fails the test).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +40,7 @@
 #include "flow/IFlowPanels.h"
 #include "rules/Card.h"
 #include "rules/Game.h"
+#include "ui/ResoucesManager.h"
 
 namespace tripeaks::test {
 
@@ -97,6 +104,7 @@ public:
         data = std::make_unique<DataManager>(app.GetEngine().Prefs(), app.GetEngine().GetTime(), random, analytics);
         analytics.AttachData(*data);
         scene = std::make_unique<GameScene>(app, *data, random, analytics);
+        decodeHook = app.GetEngine().AddHook(engine::FramePhase::Input, [this] { AwaitFaceDecodes(); });
     }
     ~GameRun() { Close(); }
 
@@ -156,6 +164,7 @@ public:
     void Close() {
         if (closed) return;
         closed = true;
+        app.GetEngine().RemoveHook(decodeHook);
         app.GetEngine().Quit();
         scene.reset();
         data.reset();
@@ -172,6 +181,21 @@ public:
     // The script path of card `id`'s picture, which takes the taps.
     static std::string CardPath(int id) { return "GameScene/Game/GameFront/" + std::to_string(id) + "/image"; }
 
+    // Before each frame: waits (in real time, at most a minute) until no card-face set
+    // is still being decoded, so this frame's Update takes every decode requested before.
+    void AwaitFaceDecodes() {
+        if (decodeStuck) return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!scene->Resources().CardFrontsDecoded()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                decodeStuck = true;
+                ADD_FAILURE() << "a card-face set was still being decoded after 60 s";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     engine::Application app;
     std::unique_ptr<DesktopBridge> bridge;
     std::mt19937 random;
@@ -182,6 +206,8 @@ public:
     static constexpr int kScriptFrameCap = 200000;
     std::string failure;
     bool closed = false;
+    int decodeHook = 0;
+    bool decodeStuck = false;
 };
 
 }  // namespace tripeaks::test

@@ -195,15 +195,19 @@ TEST_F(ThemeResourcesTest, FacesComeFromTheHalfSheetWhenCardsAreDrawnAtHalfTheAr
 
 TEST_F(ThemeResourcesTest, AChosenFaceSetArrivesThroughUpdateWithoutWaitingAndASizeChangeLoadsTheOtherSheet) {
     cardWidth = 300;
+    EXPECT_TRUE(res.CardFrontsDecoded());  // nothing on its way
     std::vector<bool> answers;
     res.RequestCardFront(2, [&](bool ok) { answers.push_back(ok); });
     res.RequestCardFront(2, [&](bool ok) { answers.push_back(ok); });  // joins the first
     EXPECT_EQ(bundles.started, (std::vector<std::string>{"card2"}));
     EXPECT_TRUE(res.IsCardFrontPending(2));
+    EXPECT_FALSE(res.CardFrontsDecoded());
     res.Update();
     EXPECT_FALSE(res.IsCardFrontLoaded(2));
     EXPECT_TRUE(answers.empty());
     bundles.decodesDone = true;
+    EXPECT_TRUE(res.CardFrontsDecoded()) << "decoded, though Update has not taken it yet";
+    EXPECT_TRUE(res.IsCardFrontPending(2));
     res.Update();
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(res.GetCardFront(0, 2)->Name(), "card2/2_0");
