@@ -14,6 +14,8 @@ set(tripeaks_test_costs
   "KillTest.EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCrown" 4.7
   "EveryKind/HostileStore.EveryKeyHoldingItStillPlaysToARecordedWin/intmaximum  # GetParam() = 2" 4.6
   "PositionSearch.TheOpeningPositionGetsTheDealsVerdictAndLine" 3.7
+  "PositionJudge.DecidingAheadNeverAnswersAPositionNotAsked" 3.7
+  "PositionJudge.PositionsDecidedAheadAnswerAsAFreshSearch" 3.5
   "DealSearch.MatchesTheLiteralModelStepForStep" 3.5
   "SettingsFlow.FromAFreshStartTheSettingsLeadToTheStatisticsAndAWinShowsInThem" 3.3
   "FirstMinutes.TheFirstFramesShowNoKeysAndNoBlankPictures" 3.2
