@@ -148,6 +148,19 @@ public:
         }
         return done();
     }
+    // Frames until `done`, for what a worker thread decides in real time: a millisecond's
+    // pause before each frame, for at most `limit` of wall-clock time (a generous bound,
+    // so a loaded machine cannot fail a correct build; frames alone pass too fast).
+    template <class Done>
+    bool UntilInRealTime(Done done, std::chrono::seconds limit = std::chrono::seconds(120)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return done();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
+        return true;
+    }
     // Frames until the autoplayer has printed its line (a run it never finishes fails).
     std::string Autoplay(int limit = AutoPlayer::kFrameLimit + 10) {
         if (!Until([this] { return scene->Autoplay()->Done(); }, limit))

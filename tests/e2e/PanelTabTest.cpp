@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameRun.h"
@@ -284,12 +282,7 @@ TEST(PanelTab, EnterOnTheThemesDoesWhatATapDoes) {
         ASSERT_GT(chosen, 0) << "no owned theme of the page is reached";
         run.Script("key enter\n");
         // A face set is stored once it is decoded, on a worker thread (real time).
-        run.Until(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return page.stored() == chosen;
-            },
-            3000);
+        run.UntilInRealTime([&] { return page.stored() == chosen; });
         EXPECT_EQ(page.stored(), chosen);
     }
 }

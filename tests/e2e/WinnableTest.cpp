@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <ostream>
 #include <random>
-#include <thread>
 
 #include "GameRun.h"
 #include "TempDir.h"
@@ -37,10 +35,7 @@ using Pelorin::Tool::LostPositionSearch;
 // Frames until the watch has answered the position on the table (the worker is a
 // real thread, so real time passes between the frames).
 void UntilAnswered(GameRun& run) {
-    for (int i = 0; i < 4000 && run.Scene().Winnable().Current() == State::Thinking; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        run.Frames(1);
-    }
+    run.UntilInRealTime([&] { return run.Scene().Winnable().Current() != State::Thinking; });
     ASSERT_NE(run.Scene().Winnable().Current(), State::Thinking) << "no answer came";
 }
 
@@ -330,12 +325,7 @@ TEST(Winnable, ALostRandomDealIsDecidedAndCountedOnce) {
     const DealVerdict truth = check.Decide(lostDeal, layout, WinnableWatch::kBudget);
     ASSERT_NE(truth, DealVerdict::Undecided);
     GameRun run(dir.Path(), 9);
-    ASSERT_TRUE(run.Until(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return !run.Data().HasKey(HonestStatistics::LOST_PENDING);
-        },
-        4000));
+    ASSERT_TRUE(run.UntilInRealTime([&] { return !run.Data().HasKey(HonestStatistics::LOST_PENDING); }));
     const HonestStatistics& honest = run.Data().honest;
     EXPECT_EQ(honest.LostWinnable(), truth == DealVerdict::Winnable ? 1 : 0);
     EXPECT_EQ(honest.LostUnwinnable(), truth == DealVerdict::Lost ? 1 : 0);
