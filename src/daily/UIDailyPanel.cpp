@@ -25,7 +25,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr float kRefreshDelay = 0.1f;
-constexpr int kLayoutPriority = 100;
 
 // Where each block of the screen stands, portrait and landscape (centre of the screen
 // = origin, layer units).
@@ -136,7 +135,8 @@ void UIDailyPanel::Awake() {
 
     if (LanguageManager::Instance) LanguageManager::Instance->AddOnLanguageChange([this] { RefreshLater(); }, Handle());
     if (AdaptiveController* adaptive = AdaptiveController::Instance()) {
-        layoutToken = adaptive->AddLinser([this](int layout, float) { ApplyLayout(layout); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int layout, float) { ApplyLayout(layout); },
+                                          AdaptiveController::kGameLayoutPriority);
         ApplyLayout(adaptive->CurrentLayout());
     } else {
         ApplyLayout(0);

@@ -5,7 +5,8 @@
 namespace tripeaks {
 namespace {
 
-bool Continues(int a, int b) {
+// Card ids a and b are one rank apart (King and Ace adjoin).
+bool RanksAdjoin(int a, int b) {
     const int d = a % 13 - b % 13;
     return d == 1 || d == -1 || d == 12 || d == -12;
 }
@@ -71,7 +72,7 @@ bool TablePosition::Play(int cardId, const HeapLayout& heap) {
         if (gone >> p & 1) return false;
         for (int q : heap.GetParents(p))
             if (!(gone >> q & 1)) return false;
-        if (!Continues(cardId, wasteTop)) return false;
+        if (!RanksAdjoin(cardId, wasteTop)) return false;
         gone |= 1u << p;
         wasteTop = cardId;
         return true;

@@ -13,10 +13,6 @@
 
 namespace tripeaks {
 
-namespace {
-constexpr int kLayoutPriority = 100;
-}
-
 GameInitSendCardState::GameInitSendCardState(const FlowContext& context, float sendCardTime)
     : GamePlayStateBase(ToId(GameState::InitSendCardState), context),
       gh(game.GH()),
@@ -24,7 +20,8 @@ GameInitSendCardState::GameInitSendCardState(const FlowContext& context, float s
       ch(game.CH()),
       sendCardTime(sendCardTime) {
     if (context.adaptive)
-        layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayChange(i, s); }, kLayoutPriority);
+        layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayChange(i, s); },
+                                                  AdaptiveController::kGameLayoutPriority);
 }
 
 GameInitSendCardState::~GameInitSendCardState() {

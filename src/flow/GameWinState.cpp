@@ -16,14 +16,11 @@
 
 namespace tripeaks {
 
-namespace {
-constexpr int kLayoutPriority = 100;
-}
-
 GameWinState::GameWinState(const FlowContext& context, std::function<bool()> touchBegan)
     : StateBase(ToId(GameState::GameWin)), context(context), game(*context.game), touchBegan(std::move(touchBegan)) {
     if (context.adaptive)
-        layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+        layoutToken = context.adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                                  AdaptiveController::kGameLayoutPriority);
 }
 
 GameWinState::~GameWinState() {

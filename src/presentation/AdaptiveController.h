@@ -20,6 +20,10 @@ public:
         int token = 0;
     };
 
+    // The priority the table, the game states and the panels lay themselves out at:
+    // after the adaptive elements (priority 0 unless their template gives another).
+    static constexpr int kGameLayoutPriority = 100;
+
     // The shipped table: 1080x1920 for ids 0 and 1, 1920x1080 for ids 2 and 3.
     static std::vector<LayoutInfo> DefaultLayouts();
 

@@ -31,8 +31,6 @@ Game* Game::instance = nullptr;
 namespace {
 // Cards wait this far (pixels) below the screen's bottom edge between games.
 constexpr int kOffScreen = 500;
-// The adaptive layout calls the table's listeners at this priority.
-constexpr int kLayoutPriority = 100;
 }  // namespace
 
 Game::Game(GameContext context)
@@ -83,7 +81,8 @@ void Game::MakeCards() {
 
 void Game::Init() {
     if (AdaptiveController* adaptive = adaptiveRef.Get(); adaptive && !layoutToken)
-        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                          AdaptiveController::kGameLayoutPriority);
     deals->Init();
     for (int i = 0; i < 52; ++i) allCards[static_cast<std::size_t>(i)]->Init(i);
     if (data->LaunchCount() > 0) {

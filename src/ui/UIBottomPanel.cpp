@@ -15,7 +15,6 @@
 
 namespace tripeaks {
 namespace {
-constexpr int kLayoutPriority = 100;
 constexpr float kDimmed = 0.4f;
 
 void Stretch(engine::Node& node) {
@@ -84,7 +83,8 @@ void UIBottomPanel::Init() {
     ChangeLeftHandMode();
     if (AdaptiveController* adaptive = manager.Context().adaptive) {
         if (!layoutToken)
-            layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+            layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                              AdaptiveController::kGameLayoutPriority);
         OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
     }
 }

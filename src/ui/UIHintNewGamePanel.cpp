@@ -10,9 +10,6 @@
 #include "ui/UINewGamePanel.h"
 
 namespace tripeaks {
-namespace {
-constexpr int kLayoutPriority = 100;
-}
 
 void UIHintNewGamePanel::Init() {
     UIScrollRectPanel::Init();
@@ -23,7 +20,8 @@ void UIHintNewGamePanel::Init() {
     rewindButton = Find("Window/Content/RewindGame");
     replayButton = Find("Window/Content/RePlayGame");
     if (AdaptiveController* adaptive = Manager().Context().adaptive)
-        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                          AdaptiveController::kGameLayoutPriority);
     if (LanguageManager::Instance) LanguageManager::Instance->AddOnLanguageChange([this] { UpdateStyle(); }, Handle());
     UpdateStyle();
 }

@@ -10,7 +10,6 @@
 
 namespace tripeaks {
 namespace {
-constexpr int kLayoutPriority = 100;
 constexpr float kTopBar = 90.0f;  // the top bar's height, layer units
 }
 
@@ -23,7 +22,8 @@ void UILanMenu::Init() {
     AdaptiveController* adaptive = manager.Context().adaptive;
     if (!adaptive) return;
     if (!layoutToken)
-        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                          AdaptiveController::kGameLayoutPriority);
     OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
 }
 

@@ -36,7 +36,6 @@ namespace tripeaks {
 UIManager* UIManager::instance = nullptr;
 
 namespace {
-constexpr int kLayoutPriority = 100;
 constexpr int kCanvasPriority = -1000;
 constexpr float kPanelBundleUnload = 10.0f;
 constexpr float kSmallBundleUnload = 3.0f;
@@ -157,7 +156,8 @@ void UIManager::Init() {
     if (uiBottomPanel) uiBottomPanel->Init();
     if (uiLanMenu) uiLanMenu->Init();
     if (parts.adaptive && !layoutToken) {
-        layoutToken = parts.adaptive->AddLinser([this](int i, float s) { UpdateBottomCg(i, s); }, kLayoutPriority);
+        layoutToken = parts.adaptive->AddLinser([this](int i, float s) { UpdateBottomCg(i, s); },
+                                                AdaptiveController::kGameLayoutPriority);
         UpdateBottomCg(parts.adaptive->CurrentLayout(), parts.adaptive->CurrentScale());
     }
 }

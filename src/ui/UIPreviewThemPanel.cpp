@@ -12,7 +12,6 @@
 
 namespace tripeaks {
 namespace {
-constexpr int kLayoutPriority = 100;
 constexpr float kLightTime = 1.0f;
 }  // namespace
 
@@ -82,7 +81,8 @@ void UIPreviewThemPanel::Open() {
                     .SetTarget(light->GetNode());
     }
     if (AdaptiveController* adaptive = ui.Context().adaptive; adaptive && !layoutToken)
-        layoutToken = adaptive->AddLinser([this](int i, float s) { UpdateThem(i, s); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int i, float s) { UpdateThem(i, s); },
+                                          AdaptiveController::kGameLayoutPriority);
     GetNode().SetAsLastSibling();
     UIPanelBase::Open();
 }

@@ -21,7 +21,6 @@
 
 namespace tripeaks {
 namespace {
-constexpr int kLayoutPriority = 100;
 // The window's size in the two arrangements (layer units).
 constexpr engine::Vec2 kPortraitWindow{860, 1260};
 constexpr engine::Vec2 kLandscapeWindow{1400, 1000};
@@ -101,7 +100,8 @@ void UISettingsPanel::Init() {
     }
 
     if (AdaptiveController* adaptive = Manager().Context().adaptive) {
-        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                          AdaptiveController::kGameLayoutPriority);
         OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
     } else {
         OnLayoutChange(0, 1);

@@ -32,7 +32,6 @@
 
 namespace tripeaks {
 namespace {
-constexpr int kLayoutPriority = 100;
 constexpr const char* kBuyKey = "花费金币购买此商品？";           // lang-key: "花费金币购买此商品？"
 constexpr const char* kShortKey = "金币不足";                     // lang-key: "金币不足"
 constexpr const char* kVideoKey = "是否观看一个短视频来获取60金币？";  // lang-key: "是否观看一个短视频来获取60金币？"
@@ -162,7 +161,8 @@ void UIThemePanel::Init() {
     OnMenuToggleChange(0, true);
 
     if (AdaptiveController* adaptive = ui.Context().adaptive) {
-        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+        layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                          AdaptiveController::kGameLayoutPriority);
         OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
     } else {
         OnLayoutChange(0, 1);

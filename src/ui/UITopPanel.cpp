@@ -12,7 +12,6 @@
 
 namespace tripeaks {
 namespace {
-constexpr int kLayoutPriority = 100;
 
 engine::Text* TextAt(engine::Node& root, const char* path) {
     engine::Node* node = root.Find(path);
@@ -34,7 +33,8 @@ void UITopPanel::Init() {
         LanguageManager::Instance->AddOnLanguageChange([this] { OnLanguageChange(); }, Handle());
     if (AdaptiveController* adaptive = manager.Context().adaptive) {
         if (!layoutToken)
-            layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); }, kLayoutPriority);
+            layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
+                                              AdaptiveController::kGameLayoutPriority);
         OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
     }
     OnLanguageChange();

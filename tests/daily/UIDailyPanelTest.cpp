@@ -29,7 +29,7 @@ namespace {
 
 using namespace std::chrono;
 using Date = DailyData::Date;
-constexpr Date D(int y, unsigned m, unsigned d) { return Date{year{y}, month{m}, day{d}}; }
+constexpr Date Day(int y, unsigned m, unsigned d) { return Date{year{y}, month{m}, day{d}}; }
 
 // The shipped calendar template over an in-memory store, today being 15 March 2020
 // (a month that begins on a Sunday; February 2020 begins on a Saturday).
@@ -41,7 +41,7 @@ protected:
     std::mt19937 random{3};
     DataReportRecorder reports;
     DataManager data{store, time, random, reports};
-    Date today = D(2020, 3, 15);
+    Date today = Day(2020, 3, 15);
     DailyData daily{data, [this] { return today; }};
     std::unique_ptr<engine::BundleLibrary> library;
     std::unique_ptr<DailyScreen> screen;
@@ -70,11 +70,11 @@ protected:
 
     void Won(const Date& date, bool sameDay) {
         const int id = DailyData::GetID(date);
-        today = sameDay ? date : D(2020, 3, 15);
+        today = sameDay ? date : Day(2020, 3, 15);
         data.SetDailyGameID(id);
         data.SetMode(DataManager::GameMode::Daily);
         daily.GameWin();
-        today = D(2020, 3, 15);
+        today = Day(2020, 3, 15);
         data.SetMode(DataManager::GameMode::Win);
     }
     UIDayItem& Cell(int i) { return *panel->dayItems[static_cast<std::size_t>(i)]; }
@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(UIDailyPanelTest, AMonthStartingOnSundayFillsCellsFromTheFirst) {
-    panel->ChangeMonth(D(2020, 3, 1));
+    panel->ChangeMonth(Day(2020, 3, 1));
     EXPECT_EQ(Cell(0).Day(), 1);
     EXPECT_EQ(Cell(30).Day(), 31);
     EXPECT_EQ(Cell(31).Day(), 0);
@@ -98,7 +98,7 @@ TEST_F(UIDailyPanelTest, AMonthStartingOnSundayFillsCellsFromTheFirst) {
 }
 
 TEST_F(UIDailyPanelTest, AMonthStartingOnSaturdayBeginsAtTheLastColumn) {
-    panel->ChangeMonth(D(2020, 2, 1));
+    panel->ChangeMonth(Day(2020, 2, 1));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(i).Day(), 0) << i;
     EXPECT_EQ(Cell(6).Day(), 1);
     EXPECT_EQ(Cell(34).Day(), 29);
@@ -108,7 +108,7 @@ TEST_F(UIDailyPanelTest, AMonthStartingOnSaturdayBeginsAtTheLastColumn) {
 }
 
 TEST_F(UIDailyPanelTest, DaysAfterTodayAreDimmedAndCannotBeChosen) {
-    panel->ChangeMonth(D(2020, 3, 1));
+    panel->ChangeMonth(Day(2020, 3, 1));
     EXPECT_FALSE(Cell(14).Disabled());  // the 15th, today
     EXPECT_TRUE(Cell(15).Disabled());
     EXPECT_EQ(Cell(15).Day(), 16);
@@ -163,9 +163,9 @@ TEST_F(UIDailyPanelTest, ArrowsThatLeadNowhereLookOff) {
 }
 
 TEST_F(UIDailyPanelTest, CrownsShowGoldForTheSameDayAndSilverForLater) {
-    Won(D(2020, 3, 2), true);
-    Won(D(2020, 3, 3), false);
-    panel->ChangeMonth(D(2020, 3, 1));
+    Won(Day(2020, 3, 2), true);
+    Won(Day(2020, 3, 3), false);
+    panel->ChangeMonth(Day(2020, 3, 1));
     EXPECT_TRUE(Cell(1).Complete());
     EXPECT_TRUE(Cell(1).im_complete->GetNode().ActiveSelf());
     EXPECT_EQ(Cell(1).im_complete->GetSprite()->Name(), "crown_gold");
@@ -179,8 +179,8 @@ TEST_F(UIDailyPanelTest, CrownsShowGoldForTheSameDayAndSilverForLater) {
 
 TEST_F(UIDailyPanelTest, OpeningChoosesThePlayedDayInDailyModeElseTheLatestWithoutCrown) {
     // Not in Daily mode: the latest day without a crown (today and yesterday are won).
-    Won(D(2020, 3, 15), true);
-    Won(D(2020, 3, 14), false);
+    Won(Day(2020, 3, 15), true);
+    Won(Day(2020, 3, 14), false);
     panel->InitMonth();
     EXPECT_EQ(ChosenCell(), 12);
     EXPECT_EQ(daily.nowChooseDay, 13);
@@ -188,7 +188,7 @@ TEST_F(UIDailyPanelTest, OpeningChoosesThePlayedDayInDailyModeElseTheLatestWitho
 
     // In Daily mode: the day of the game just played, even in another month.
     data.SetMode(DataManager::GameMode::Daily);
-    data.SetDailyGameID(DailyData::GetID(D(2020, 2, 20)));
+    data.SetDailyGameID(DailyData::GetID(Day(2020, 2, 20)));
     panel->InitMonth();
     EXPECT_EQ(daily.nowChooseMonth, 2);
     EXPECT_EQ(ChosenCell(), 6 + 19);
@@ -196,8 +196,8 @@ TEST_F(UIDailyPanelTest, OpeningChoosesThePlayedDayInDailyModeElseTheLatestWitho
 }
 
 TEST_F(UIDailyPanelTest, AMonthWhollyCrownedChoosesItsLastPlayableDay) {
-    for (unsigned d = 1; d <= 15; ++d) Won(D(2020, 3, d), false);
-    panel->ChangeMonth(D(2020, 3, 1));
+    for (unsigned d = 1; d <= 15; ++d) Won(Day(2020, 3, d), false);
+    panel->ChangeMonth(Day(2020, 3, 1));
     EXPECT_EQ(ChosenCell(), 14);
     EXPECT_EQ(daily.nowChooseDay, 15);
 }
@@ -205,13 +205,13 @@ TEST_F(UIDailyPanelTest, AMonthWhollyCrownedChoosesItsLastPlayableDay) {
 TEST_F(UIDailyPanelTest, TappingACellChoosesItAndPlayStartsItsGame) {
     panel->Show();
     panel->uiGuide->Close();
-    panel->ChangeMonth(D(2020, 2, 1));
+    panel->ChangeMonth(Day(2020, 2, 1));
     Cell(6 + 9).toggle->SetIsOn(true);  // 10 February
     EXPECT_EQ(ChosenCell(), 15);
     EXPECT_EQ(panel->chooseText->GetText(), "Feb 10");
     panel->playButton->Press();
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], DailyData::GetID(D(2020, 2, 10)));
+    EXPECT_EQ(started[0], DailyData::GetID(Day(2020, 2, 10)));
     EXPECT_EQ(data.DailyGameID(), started[0]);
     EXPECT_FALSE(panel->IsShow());
 }

@@ -27,7 +27,7 @@
 namespace tripeaks::test {
 namespace {
 
-const char* const kDaily = "GameScene/UI/UIManager/LayerDaily/DailyChalleng";
+const char* const kDailyPanel = "GameScene/UI/UIManager/LayerDaily/DailyChalleng";
 
 bool Shown(GameRun& run, const std::string& path) {
     engine::Node* node = run.app.GetEngine().GetScene().Root().Find(path);
@@ -61,24 +61,24 @@ TEST(DailyScreen, TheBackKeyClosesTheGuideThenTheCalendar) {
     ASSERT_TRUE(UIManager::Instance()->HasDaily());
     UIManager::Instance()->ShowDaily();
     run.Frames(10);
-    EXPECT_TRUE(Shown(run, kDaily));
-    EXPECT_TRUE(Shown(run, std::string(kDaily) + "/Guide"));
+    EXPECT_TRUE(Shown(run, kDailyPanel));
+    EXPECT_TRUE(Shown(run, std::string(kDailyPanel) + "/Guide"));
     EXPECT_TRUE(UIManager::Instance()->WhetherWindowDisplay());
 
     run.Script("back\nwait 0.5\n");
     EXPECT_EQ(run.failure, "");
-    EXPECT_TRUE(Shown(run, kDaily));
-    EXPECT_FALSE(Shown(run, std::string(kDaily) + "/Guide"));
+    EXPECT_TRUE(Shown(run, kDailyPanel));
+    EXPECT_FALSE(Shown(run, std::string(kDailyPanel) + "/Guide"));
 
     run.Script("back\nwait 0.5\n");
-    EXPECT_FALSE(Shown(run, kDaily));
+    EXPECT_FALSE(Shown(run, kDailyPanel));
     EXPECT_FALSE(UIManager::Instance()->WhetherWindowDisplay());
 }
 
 // Every shown text of the calendar lies inside the screen, fits its rectangle and keeps
 // clear of every other shown text.
 void ExpectTidy(GameRun& run, const std::string& where) {
-    engine::Node* calendar = run.app.GetEngine().GetScene().Root().Find(kDaily);
+    engine::Node* calendar = run.app.GetEngine().GetScene().Root().Find(kDailyPanel);
     ASSERT_TRUE(calendar) << where;
     const engine::Vec2 screen = run.app.GetDisplay().GetScreen().Size();
     std::vector<engine::Text*> all;
@@ -113,7 +113,7 @@ TEST(DailyScreen, TheCalendarIsTidyInFourLanguagesAndBothOrientations) {
     GameRun run(dir.Path());
     run.UntilPlayable();
     UIManager::Instance()->ShowDaily();
-    auto* panel = run.app.GetEngine().GetScene().Root().Find(kDaily)->GetComponent<UIDailyPanel>();
+    auto* panel = run.app.GetEngine().GetScene().Root().Find(kDailyPanel)->GetComponent<UIDailyPanel>();
     ASSERT_TRUE(panel);
     const char* shots = std::getenv("TRIPEAKS_DAILY_SHOTS");
     auto shot = [shots](const std::string& name) {

@@ -35,15 +35,6 @@ int WinBonus(int seconds, int stockLeft) {
     return (seconds > 0 ? 500000 / seconds : 0) + (stockLeft > 0 ? 50 * stockLeft + 50 : 0);
 }
 
-// One move the way a player makes it: a hinted play if there is one, else a draw.
-// Returns the script lines that tap it and wait for the card to land (a card in flight
-// would take the next tap).
-std::string GreedyTap(const Game& game) {
-    const auto& hints = game.Hints().HintActions();
-    if (!hints.empty()) return "tap " + GameRun::CardPath(hints.front().card().GetId()) + "\nwait 0.7\n";
-    return "tap " + GameRun::CardPath(game.SH().Peek()->GetId()) + "\nwait 0.3\n";
-}
-
 TEST(GamePlay, AutoplayWinsALibraryDealAndCountsTheWin) {
     testsupport::TempDir dir;
     GameRun run(dir.Path(), 7, true);

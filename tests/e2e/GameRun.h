@@ -223,4 +223,13 @@ public:
     bool decodeStuck = false;
 };
 
+// One move the way a player makes it: a hinted play if there is one, else a draw.
+// Returns the script lines that tap it and wait for the card to land (a card in flight
+// would take the next tap).
+inline std::string GreedyTap(const Game& game) {
+    const auto& hints = game.Hints().HintActions();
+    if (!hints.empty()) return "tap " + GameRun::CardPath(hints.front().card().GetId()) + "\nwait 0.7\n";
+    return "tap " + GameRun::CardPath(game.SH().Peek()->GetId()) + "\nwait 0.3\n";
+}
+
 }  // namespace tripeaks::test

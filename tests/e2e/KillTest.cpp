@@ -77,12 +77,6 @@ void Send(int fd, const std::string& text) {
     }
 }
 
-std::string GreedyTap(const Game& game) {
-    const auto& hints = game.Hints().HintActions();
-    if (!hints.empty()) return "tap " + GameRun::CardPath(hints.front().card().GetId()) + "\nwait 0.7\n";
-    return "tap " + GameRun::CardPath(game.SH().Peek()->GetId()) + "\nwait 0.3\n";
-}
-
 // The child: plays game after game and never returns.
 [[noreturn]] void Play(const std::filesystem::path& dir, unsigned seed, int fd) {
     {

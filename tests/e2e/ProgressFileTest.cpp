@@ -20,7 +20,7 @@ struct Outcome {
     std::string output;
 };
 
-Outcome Game(const std::string& arguments) {
+Outcome RunGame(const std::string& arguments) {
     const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + TRIPEAKS_BINARY_DIR +
                                 "/tripeaks " + arguments + " 2>&1";
     Outcome outcome{-1, {}};
@@ -48,18 +48,18 @@ TEST(ProgressFile, ExportedProgressImportsIntoAnotherFolderWithTheGameInProgress
         run.Data().SetCoinCount(321);
     }
     const std::filesystem::path file = home.Path() / "carried.json";
-    const Outcome exported = Game("--data-dir " + home.Path().string() + " --export " + file.string());
+    const Outcome exported = RunGame("--data-dir " + home.Path().string() + " --export " + file.string());
     ASSERT_EQ(exported.status, 0) << exported.output;
     const nlohmann::json keys = Keys(file);
     EXPECT_EQ(keys["COIN_COUNT"]["int"], 321);
     EXPECT_EQ(keys["HAVE_DATA"]["int"], 1);
     EXPECT_EQ(keys["UNDO_INFO"]["string"], "1");
 
-    const Outcome imported = Game("--data-dir " + other.Path().string() + " --import " + file.string());
+    const Outcome imported = RunGame("--data-dir " + other.Path().string() + " --import " + file.string());
     ASSERT_EQ(imported.status, 0) << imported.output;
     EXPECT_NE(imported.output.find("previous progress is in"), std::string::npos) << imported.output;
     const std::filesystem::path again = other.Path() / "again.json";
-    ASSERT_EQ(Game("--data-dir " + other.Path().string() + " --export " + again.string()).status, 0);
+    ASSERT_EQ(RunGame("--data-dir " + other.Path().string() + " --export " + again.string()).status, 0);
     EXPECT_EQ(Keys(again), keys);
 
     GameRun restored(other.Path(), 11);
@@ -71,7 +71,7 @@ TEST(ProgressFile, ExportedProgressImportsIntoAnotherFolderWithTheGameInProgress
 TEST(ProgressFile, ADamagedFileChangesNothingAndSaysWhyInOneLine) {
     testsupport::TempDir home;
     const std::filesystem::path file = home.Path() / "carried.json";
-    ASSERT_EQ(Game("--data-dir " + home.Path().string() + " --export " + file.string()).status, 0);
+    ASSERT_EQ(RunGame("--data-dir " + home.Path().string() + " --export " + file.string()).status, 0);
     std::string text;
     {
         std::ifstream in(file);
@@ -79,13 +79,13 @@ TEST(ProgressFile, ADamagedFileChangesNothingAndSaysWhyInOneLine) {
     }
     std::ofstream(file, std::ios::trunc) << text.substr(0, text.size() / 2);
     const std::filesystem::path before = home.Path() / "before.json";
-    ASSERT_EQ(Game("--data-dir " + home.Path().string() + " --export " + before.string()).status, 0);
+    ASSERT_EQ(RunGame("--data-dir " + home.Path().string() + " --export " + before.string()).status, 0);
 
-    const Outcome refused = Game("--data-dir " + home.Path().string() + " --import " + file.string());
+    const Outcome refused = RunGame("--data-dir " + home.Path().string() + " --import " + file.string());
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.output.find("Nothing imported"), std::string::npos) << refused.output;
     const std::filesystem::path after = home.Path() / "after.json";
-    ASSERT_EQ(Game("--data-dir " + home.Path().string() + " --export " + after.string()).status, 0);
+    ASSERT_EQ(RunGame("--data-dir " + home.Path().string() + " --export " + after.string()).status, 0);
     EXPECT_EQ(Keys(after), Keys(before));
 }
 

@@ -20,13 +20,6 @@ std::unique_ptr<engine::PrefStore> Committed(const std::filesystem::path& dir) {
     return std::make_unique<engine::PrefStore>(dir / "prefs.db");
 }
 
-// One move the way a player makes it: a hinted play if there is one, else a draw.
-std::string GreedyTap(const Game& game) {
-    const auto& hints = game.Hints().HintActions();
-    if (!hints.empty()) return "tap " + GameRun::CardPath(hints.front().card().GetId()) + "\nwait 0.7\n";
-    return "tap " + GameRun::CardPath(game.SH().Peek()->GetId()) + "\nwait 0.3\n";
-}
-
 TEST(Progress, EveryMoveIsSavedWholeInTheFrameItIsMade) {
     testsupport::TempDir dir;
     GameRun run(dir.Path());

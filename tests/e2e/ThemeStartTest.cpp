@@ -22,7 +22,7 @@
 namespace tripeaks::test {
 namespace {
 
-std::string Shown(const engine::Image* image) {
+std::string ShownSprite(const engine::Image* image) {
     return image && image->GetSprite() ? image->GetSprite()->Name() : "(none)";
 }
 
@@ -36,10 +36,10 @@ void ExpectCards(GameRun& run, const std::string& frontPrefix, const std::string
     int up = 0, down = 0;
     for (Card* card : run.GetGame().AllCards()) {
         if (card->Front()) {
-            EXPECT_EQ(Shown(CardImage(*card)), frontPrefix + std::to_string(card->GetId()));
+            EXPECT_EQ(ShownSprite(CardImage(*card)), frontPrefix + std::to_string(card->GetId()));
             ++up;
         } else {
-            EXPECT_EQ(Shown(CardImage(*card)), back);
+            EXPECT_EQ(ShownSprite(CardImage(*card)), back);
             ++down;
         }
     }
@@ -60,14 +60,14 @@ TEST(ThemeStart, TheStoredBackgroundBackAndFaceSetShowOnTheTableInBothOrientatio
     run.UntilPlayable();
     UIBackgroud& background = run.Scene().Background();
     EXPECT_EQ(background.bgIndex, 3);
-    EXPECT_EQ(Shown(background.GetNode().GetComponent<engine::Image>()), "bg3");
+    EXPECT_EQ(ShownSprite(background.GetNode().GetComponent<engine::Image>()), "bg3");
     ExpectCards(run, "2_", "cardback4");
     // Cards 540 px screens draw are far below half the art's width.
     EXPECT_TRUE(run.Scene().Resources().IsCardFrontHalf(2));
 
     run.Script("resize 1920x1080\nframes 30\n");
     ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(Shown(background.GetNode().GetComponent<engine::Image>()), "bg3L");
+    EXPECT_EQ(ShownSprite(background.GetNode().GetComponent<engine::Image>()), "bg3L");
     // The picture covers the landscape screen.
     const engine::Vec2 size = background.GetNode().Rect().size;
     EXPECT_GE(size.x, 1920.0f);

@@ -11,7 +11,7 @@
 
 namespace engine {
 namespace {
-Display* current = nullptr;
+Display* currentDisplay = nullptr;
 }  // namespace
 
 // The root's rectangle is the screen; interface roots (children of the root) follow
@@ -53,17 +53,17 @@ Display::Display(Engine& engine, EventPump* events, SDL_Window* window, int widt
         input_->Dispatch(engine_.GetScene().Root());
     });
     drawHook_ = engine_.AddHook(FramePhase::Draw, [this] { DrawFrame(); });
-    if (!current) current = this;
+    if (!currentDisplay) currentDisplay = this;
 }
 
 Display::~Display() {
-    if (current == this) current = nullptr;
+    if (currentDisplay == this) currentDisplay = nullptr;
     engine_.RemoveHook(inputHook_);
     engine_.RemoveHook(drawHook_);
     if (events_) events_->Unsubscribe(subscription_);
 }
 
-Display* Display::Instance() { return current; }
+Display* Display::Instance() { return currentDisplay; }
 
 void Display::ReplaceRenderer(std::unique_ptr<Renderer> renderer) {
     if (!renderer) return;

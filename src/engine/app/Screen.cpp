@@ -6,19 +6,19 @@
 
 namespace engine {
 namespace {
-Screen* current = nullptr;
+Screen* currentScreen = nullptr;
 }
 
 Screen::Screen(SDL_Window* window, int width, int height) : window_(window), width_(width), height_(height) {
     if (window_) SDL_GetWindowSizeInPixels(window_, &width_, &height_);
-    if (!current) current = this;
+    if (!currentScreen) currentScreen = this;
 }
 
 Screen::~Screen() {
-    if (current == this) current = nullptr;
+    if (currentScreen == this) currentScreen = nullptr;
 }
 
-Screen* Screen::Instance() { return current; }
+Screen* Screen::Instance() { return currentScreen; }
 
 void Screen::Resize(int width, int height) {
     if (width <= 0 || height <= 0) return;

@@ -13,7 +13,7 @@ namespace {
 
 using json = nlohmann::json;
 
-bool Text(const json& object, const char* key, std::string& out, bool required = true) {
+bool ReadText(const json& object, const char* key, std::string& out, bool required = true) {
     if (!object.contains(key)) return !required;
     if (!object[key].is_string()) return false;
     out = object[key].get<std::string>();
@@ -48,7 +48,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
         return std::nullopt;
     }
     BundleManifest manifest;
-    if (!Text(doc, "bundle", manifest.bundle)) {
+    if (!ReadText(doc, "bundle", manifest.bundle)) {
         error = "the manifest does not name its bundle";
         return std::nullopt;
     }
@@ -71,8 +71,8 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
     };
     for (const json& item : doc.value("sheets", json::array())) {
         Sheet sheet;
-        if (!item.is_object() || !Text(item, "name", sheet.name) || !Text(item, "image", sheet.image) ||
-            !Text(item, "frames", sheet.frames) || !Text(item, "fullSheet", sheet.fullSheet, false) ||
+        if (!item.is_object() || !ReadText(item, "name", sheet.name) || !ReadText(item, "image", sheet.image) ||
+            !ReadText(item, "frames", sheet.frames) || !ReadText(item, "fullSheet", sheet.fullSheet, false) ||
             (item.contains("scale") && (!IsFloatNumber(item["scale"]) || item["scale"].get<float>() <= 0))) {
             error = "the manifest has a malformed sheet entry";
             return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
     }
     for (const json& item : doc.value("templates", json::array())) {
         TemplateEntry entry;
-        if (!item.is_object() || !Text(item, "name", entry.name) || !Text(item, "file", entry.file)) {
+        if (!item.is_object() || !ReadText(item, "name", entry.name) || !ReadText(item, "file", entry.file)) {
             error = "the manifest has a malformed template entry";
             return std::nullopt;
         }
@@ -92,8 +92,8 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view text, std::
     }
     for (const json& item : doc.value("fonts", json::array())) {
         Font font;
-        if (!item.is_object() || !Text(item, "file", font.file) || !Text(item, "family", font.family, false) ||
-            !Text(item, "weight", font.weight, false) || !TextList(item, "scripts", font.scripts) ||
+        if (!item.is_object() || !ReadText(item, "file", font.file) || !ReadText(item, "family", font.family, false) ||
+            !ReadText(item, "weight", font.weight, false) || !TextList(item, "scripts", font.scripts) ||
             !TextList(item, "languages", font.languages)) {
             error = "the manifest has a malformed font entry";
             return std::nullopt;
