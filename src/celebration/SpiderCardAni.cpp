@@ -16,7 +16,7 @@
 namespace tripeaks {
 
 namespace {
-constexpr const char* kTemplate = "SpiderCardAni";
+constexpr const char* kSpiderTemplate = "SpiderCardAni";
 // Leg i's side and pair, front pair 0: R3, L3, R2, L2, R1, L1, R0, L0.
 int PairOf(int leg) { return 3 - leg / 2; }
 }  // namespace
@@ -40,7 +40,7 @@ void SpiderCardAni::RegisterComponents(engine::ComponentRegistry& registry) {
 }
 
 SpiderCardAni* SpiderCardAni::Create(engine::BundleLibrary& library, engine::Node& layer) {
-    engine::Node* copy = CardAniBundle::Instantiate(library, kTemplate, layer);
+    engine::Node* copy = CardAniBundle::Instantiate(library, kSpiderTemplate, layer);
     if (!copy) return nullptr;
     SpiderCardAni* figure = copy->GetComponent<SpiderCardAni>();
     if (!figure) {

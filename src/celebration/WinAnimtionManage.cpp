@@ -45,7 +45,7 @@ using winani::kInSine;
 using winani::kLinear;
 using Nodes = std::vector<engine::Node*>;
 
-constexpr const char* kTemplate = "CardAni";
+constexpr const char* kCardAniTemplate = "CardAni";
 // Where an animation card waits until its animation places it.
 constexpr engine::Vec3 kFarAway{1000000.0f, 1000000.0f, 1000000.0f};
 
@@ -72,7 +72,7 @@ WinAnimtionManage* WinAnimtionManage::Create(const Parts& parts) {
         engine::Log::Error("Win animation: the scene gave no bundle library, win-animation layer or game");
         return nullptr;
     }
-    engine::Node* copy = CardAniBundle::Instantiate(*parts.library, kTemplate, *parts.layer);
+    engine::Node* copy = CardAniBundle::Instantiate(*parts.library, kCardAniTemplate, *parts.layer);
     if (!copy) return nullptr;
     WinAnimtionManage* manager = copy->GetComponent<WinAnimtionManage>();
     engine::Node* cards = copy->FindChild("svgAni");

@@ -1,6 +1,7 @@
 #include "flow/GameController.h"
 
 #include <chrono>
+#include <functional>
 
 #include "data/Utility.h"
 #include "deals/Board.h"
@@ -122,12 +123,17 @@ engine::Routine GameController::Init() {
     parts.flow.hud->ChangeLeftHandMode(data.SettingLeftHandMode());
     game.Init();
 
-    co_await engine::WaitUntil{[this] {
+    // Named first: a lambda temporary of the awaited expression would live in the
+    // routine's frame, and GCC flags a frame field of a type without linkage when this
+    // file is compiled inside a batch of the unity build.
+    const std::function<bool()> contentLoaded = [this] {
         return (!parts.board || parts.board->IsLoaded()) && (!parts.language || parts.language->HaveData());
-    }};
+    };
+    co_await engine::WaitUntil{contentLoaded};
     LoadUserBg();
     LoadUserCB();
-    co_await engine::WaitUntil{[this] { return LordBgOver() && LordCBOver(); }};
+    const std::function<bool()> picturesLoaded = [this] { return LordBgOver() && LordCBOver(); };
+    co_await engine::WaitUntil{picturesLoaded};
 
     parts.flow.panels->Init();
     parts.flow.panels->SetBackground(data.SettingBG());

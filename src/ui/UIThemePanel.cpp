@@ -34,7 +34,7 @@ namespace tripeaks {
 namespace {
 constexpr const char* kBuyKey = "花费金币购买此商品？";           // lang-key: "花费金币购买此商品？"
 constexpr const char* kShortKey = "金币不足";                     // lang-key: "金币不足"
-constexpr const char* kVideoKey = "是否观看一个短视频来获取60金币？";  // lang-key: "是否观看一个短视频来获取60金币？"
+constexpr const char* kThemeVideoKey = "是否观看一个短视频来获取60金币？";  // lang-key: "是否观看一个短视频来获取60金币？"
 constexpr const char* kPageNames[UIThemePanel::PageCount] = {"Page0", "Page1", "Page2"};
 
 // Where the window lies on the canvas (layer units from each edge): below the coin
@@ -42,8 +42,8 @@ constexpr const char* kPageNames[UIThemePanel::PageCount] = {"Page0", "Page1", "
 struct Margins {
     float left, right, top, bottom;
 };
-constexpr Margins kPortraitWindow{40, 40, 220, 50};
-constexpr Margins kLandscapeWindow{60, 60, 205, 35};
+constexpr Margins kPortraitMargins{40, 40, 220, 50};
+constexpr Margins kLandscapeMargins{60, 60, 205, 35};
 // The tab bars: a row under the title in portrait, a column at the left in landscape.
 constexpr float kTabGap = 20;
 constexpr float kPortraitTabHeight = 110;
@@ -388,7 +388,7 @@ void UIThemePanel::Buy(const std::string& lockKey, int index) {
                 // space after "!" read well too.
                 std::string text = UIText::Get(kShortKey);
                 text += "!\n";
-                text += UIText::Format(kVideoKey, {std::to_string(VideoCoins)});
+                text += UIText::Format(kThemeVideoKey, {std::to_string(VideoCoins)});
                 return text;
             },
             [manager] {
@@ -524,7 +524,7 @@ void UIThemePanel::OnLayoutChange(int i, float) {
     if (!window) return;
     // Clear of the bars besides: the bottom bar and the mode tag in portrait, the side
     // menu in landscape (a window edge through their captions cut the words).
-    Margins outer = landscape ? kLandscapeWindow : kPortraitWindow;
+    Margins outer = landscape ? kLandscapeMargins : kPortraitMargins;
     const UIWindowFit::Bars bars = UIWindowFit::BarsOf(Manager());
     if (bars.bottom > 0) outer.bottom = std::max(outer.bottom, bars.bottom + UIWindowFit::kMargin);
     if (bars.left > 0) outer.left = std::max(outer.left, bars.left + UIWindowFit::kMargin);

@@ -164,8 +164,6 @@ TEST_F(PictureImportTest, APickedFolderOrMissingFileIsUnreadable) {
     EXPECT_FALSE(std::filesystem::exists(Target()));
 }
 
-}  // namespace
-
 // The asked size (the background's 1080 x 1920, say) is a shape and a largest size: a
 // wide photo keeps its middle at that shape, and a large one is scaled down to it.
 TEST_F(PictureImportTest, AnImportThatAsksForASizeIsCroppedAtTheCentreAndScaledDownToIt) {
@@ -206,3 +204,5 @@ TEST_F(PictureImportTest, AnImportThatAsksForASizeIsCroppedAtTheCentreAndScaledD
         SDL_FreeSurface(rgba);
     }
 }
+
+}  // namespace

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-Engine* current = nullptr;
+Engine* currentEngine = nullptr;
 }
 
 Engine::Engine() : Engine(nullptr) {}
@@ -17,8 +17,8 @@ Engine::Engine(std::unique_ptr<PrefStore> prefs)
     : prefs_(prefs ? std::move(prefs) : std::make_unique<PrefStore>()),
       routines_(std::make_unique<RoutineRunner>(time_)),
       scene_(std::make_unique<Scene>()) {
-    assert(current == nullptr && "one engine at a time");
-    current = this;
+    assert(currentEngine == nullptr && "one engine at a time");
+    currentEngine = this;
 }
 
 Engine::~Engine() {
@@ -27,15 +27,15 @@ Engine::~Engine() {
     routines_.reset();
     audio_.reset();
     hooks_.clear();
-    if (current == this) current = nullptr;
+    if (currentEngine == this) currentEngine = nullptr;
 }
 
 Engine& Engine::Instance() {
-    assert(current != nullptr);
-    return *current;
+    assert(currentEngine != nullptr);
+    return *currentEngine;
 }
 
-bool Engine::HasInstance() { return current != nullptr; }
+bool Engine::HasInstance() { return currentEngine != nullptr; }
 
 AudioDevice& Engine::Audio() {
     if (!audio_) audio_ = std::make_unique<AudioDevice>();

@@ -35,7 +35,7 @@ Candidates CandidatesFor(FontFace face) {
     return {"NotoSans-Regular.ttf", "truetype/noto/NotoSans-Regular.ttf", 0};
 }
 
-bool Exists(const std::filesystem::path& path) {
+bool IsFontFile(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
@@ -70,14 +70,14 @@ void FontLibrary::Locate(const std::filesystem::path& assetsDir) {
         Candidates c = CandidatesFor(static_cast<FontFace>(i));
         Source& source = sources_[static_cast<std::size_t>(i)];
         for (const auto& dir : shippedDirs) {
-            if (Exists(dir / c.shipped)) {
+            if (IsFontFile(dir / c.shipped)) {
                 source = {dir / c.shipped, 0, false};
                 break;
             }
         }
         if (!source.file.empty()) continue;
         for (const auto& dir : systemDirs) {
-            if (Exists(dir / c.system)) {
+            if (IsFontFile(dir / c.system)) {
                 source = {dir / c.system, c.systemIndex, false};
                 break;
             }

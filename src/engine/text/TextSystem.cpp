@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-TextSystem* current = nullptr;
+TextSystem* currentTextSystem = nullptr;
 constexpr std::uint64_t KeepFrames = 300;  // unused rasters live about five seconds
 
 std::string CacheKey(const std::string& utf8, const TextStyle& style) {
@@ -23,15 +23,15 @@ std::string CacheKey(const std::string& utf8, const TextStyle& style) {
 }  // namespace
 
 TextSystem::TextSystem(std::filesystem::path assetsDir) : fonts_(std::move(assetsDir)), shaper_(fonts_) {
-    if (!current) current = this;
+    if (!currentTextSystem) currentTextSystem = this;
 }
 
 TextSystem::~TextSystem() {
     cache_.clear();
-    if (current == this) current = nullptr;
+    if (currentTextSystem == this) currentTextSystem = nullptr;
 }
 
-TextSystem* TextSystem::Instance() { return current; }
+TextSystem* TextSystem::Instance() { return currentTextSystem; }
 
 const TextSystem::Raster& TextSystem::Rasterize(const std::string& utf8, const TextStyle& style) {
     std::string key = CacheKey(utf8, style);
