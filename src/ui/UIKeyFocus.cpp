@@ -214,15 +214,16 @@ std::vector<engine::Selectable*> UIKeyFocus::Controls(const engine::Node& layer,
                 items.push_back({at->second->control, at->second->bounds, {}});
             if (!holders.count(child)) continue;
             std::vector<Placed> inside = group(*child);
+            if (inside.empty()) continue;
             const auto* scroll = child->GetComponent<engine::ScrollRect>();
             if (inside.size() == 1 && !scroll) {
                 items.push_back(std::move(inside.front()));
                 continue;
             }
-            Placed block{nullptr, inside.front().bounds, std::move(inside)};
-            for (const Placed& p : block.inside) block.bounds = Union(block.bounds, p.bounds);
-            if (scroll && scroll->Viewport()) block.bounds = engine::RectLayout::ScreenBounds(*scroll->Viewport());
-            items.push_back(std::move(block));
+            engine::Rect bounds = inside.front().bounds;
+            for (const Placed& p : inside) bounds = Union(bounds, p.bounds);
+            if (scroll && scroll->Viewport()) bounds = engine::RectLayout::ScreenBounds(*scroll->Viewport());
+            items.push_back({nullptr, bounds, std::move(inside)});
         }
         return items;
     };
