@@ -133,7 +133,9 @@ TEST(PositionJudge, PositionsDecidedAheadAnswerAsAFreshSearch) {
                     const Verdict truth = fresh.Decide(p, kBudget);
                     EXPECT_EQ(answer->verdict, truth) << "layout " << layout << " seed " << seed << " after " << k;
                     ++seen[truth];
-                    if (truth == Verdict::Lost) EXPECT_EQ(answer->rewindTo, rewind);
+                    if (truth == Verdict::Lost) {
+                        EXPECT_EQ(answer->rewindTo, rewind);
+                    }
                 }
             }
         }
