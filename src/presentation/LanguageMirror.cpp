@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Text.h"
 #include "presentation/LanguageManager.h"
 
@@ -22,8 +23,13 @@ void LanguageMirror::OnLanguageChange() {
     if (!manager) return;
     const bool wanted = MySystemLanguageReadsRightToLeft(manager->CurrentLanguage());
     if (wanted == mirrored_) return;
-    for (std::size_t i = 0; i < GetNode().ChildCount(); ++i) Reflect(*GetNode().Child(i));
     mirrored_ = wanted;
+    // A grid places its children itself: its rows fill from the other side.
+    if (auto* grid = GetNode().GetComponent<engine::GridLayout>()) {
+        grid->SetRightToLeft(wanted);
+        return;
+    }
+    for (std::size_t i = 0; i < GetNode().ChildCount(); ++i) Reflect(*GetNode().Child(i));
 }
 
 void LanguageMirror::Reflect(engine::Node& node) {

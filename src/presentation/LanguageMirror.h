@@ -3,7 +3,8 @@
 // Hebrew): a "label … value" row then reads from the right, the label at the right and
 // the value at the left. Its node's children swap sides (anchors, pivots and horizontal
 // positions reflected about the row's centre) and their texts' left and right
-// alignments trade places; a language that reads left to right puts them back.
+// alignments trade places; a language that reads left to right puts them back. On a
+// grid the rows fill from the right instead (first entry, first theme at the right).
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"

@@ -25,13 +25,16 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 // One panel: how it comes to the front, the controls it must offer as rows in reading
-// order for a left-to-right language (each the end of a path under the front layer), and
-// paths (whole, under the front layer) Tab must never reach.
+// order for a left-to-right language (each the end of a path under the front layer),
+// paths (whole, under the front layer) Tab must never reach, and the rows that stand in
+// a grid, which a right-to-left language fills from the right (their order is read the
+// same in both directions).
 struct PanelCase {
     const char* name;
     std::function<void(GameRun&)> open;
     Rows rows;
     std::vector<std::string> unreachable;
+    std::set<std::size_t> gridRows = {};
 };
 
 void OpenPanel(GameRun& run, UIPanelType type) {
@@ -54,7 +57,8 @@ const PanelCase kSettings{"settings",
                            {"Entries/difficulty", "Entries/statistics"},
                            {"Entries/rule", "Entries/exportProgress"},
                            {"Entries/importProgress"}},
-                          {}};
+                          {},
+                          {4, 5, 6}};
 // In landscape the switches and the entries stand in two columns, each read whole.
 const PanelCase kSettingsLandscape{"settings",
                                    [](GameRun& run) { OpenPanel(run, UIPanelType::settings); },
@@ -77,7 +81,8 @@ const PanelCase kThemes{"themes",
                          {"Tabs/Tab0", "Tabs/Tab1", "Tabs/Tab2"},
                          {"Content/bg0", "bg1/Lock", "bg2/Lock", "bg3/Lock"},
                          {"Content/bg4", "Content/bg5", "Content/addBackground"}},
-                        {kLockedBackground, "Window/Pages/Page0/Scroll/Content/bg2"}};
+                        {kLockedBackground, "Window/Pages/Page0/Scroll/Content/bg2"},
+                        {2, 3}};
 // In landscape the tabs stand in a bar at the left, read whole before the page.
 const PanelCase kThemesLandscape{
     "themes",
@@ -183,8 +188,9 @@ TEST_P(PanelTab, ReachesEveryControlInReadingOrderAndComesRound) {
         EXPECT_EQ(std::set<std::string>(met.begin(), met.end()).size(), met.size()) << "a control met twice";
         // The expected controls, in order, among those met.
         std::vector<std::string> expected;
-        for (std::vector<std::string> row : panel.rows) {
-            if (rightToLeft) std::reverse(row.begin(), row.end());
+        for (std::size_t r = 0; r < panel.rows.size(); ++r) {
+            std::vector<std::string> row = panel.rows[r];
+            if (rightToLeft && !panel.gridRows.count(r)) std::reverse(row.begin(), row.end());
             expected.insert(expected.end(), row.begin(), row.end());
         }
         std::size_t at = 0;

@@ -445,7 +445,8 @@ void Rows(const engine::Node& node, std::vector<std::pair<float, float>>& out, s
 }
 
 // In Arabic every label-and-value row of the settings and the statistics reads from
-// the right (label right, value or switch left), as the win panel's rows do.
+// the right (label right, value or switch left), as the win panel's rows do, and the
+// settings' entries and the themes fill their rows from the right.
 TEST(ScreenLayout, InArabicTheSettingsAndStatisticsRowsReadFromTheRight) {
     for (const char* lang : {"en", "ar"}) {
         testsupport::TempDir dir;
@@ -460,6 +461,27 @@ TEST(ScreenLayout, InArabicTheSettingsAndStatisticsRowsReadFromTheRight) {
             EXPECT_GE(rows.size(), 6u) << PanelName(type);
             for (std::size_t i = 0; i < rows.size(); ++i)
                 EXPECT_EQ(rows[i].first > rows[i].second, std::string(lang) == "ar") << lang << ": " << names[i];
+            run.Scene().UI().Close();
+            run.Script("wait 0.6\n");
+        }
+        // The grids read from the right too: the settings' first entry and the themes'
+        // first background stand right of the second.
+        const engine::Node& ui = *run.app.GetEngine().GetScene().Root().Find(kUi);
+        const struct {
+            UIPanelType type;
+            const char* grid;
+        } grids[] = {{UIPanelType::settings, "settings/Window/Scroll/rectPor/Entries"},
+                     {UIPanelType::theme, "theme/Window/Pages/Page0/Scroll/Content"}};
+        for (const auto& g : grids) {
+            run.Scene().UI().Open(g.type);
+            run.Script("wait 0.6\n");
+            const engine::Node* grid = ui.Find(std::string("LayerPanel/") + g.grid);
+            ASSERT_TRUE(grid) << g.grid;
+            std::vector<float> x;  // the first two cells the grid places, in its order
+            for (std::size_t i = 0; i < grid->ChildCount() && x.size() < 2; ++i)
+                if (grid->Child(i)->ActiveSelf()) x.push_back(engine::RectLayout::ScreenCenter(*grid->Child(i)).x);
+            ASSERT_EQ(x.size(), 2u) << g.grid;
+            EXPECT_EQ(x[0] > x[1], std::string(lang) == "ar") << lang << ": " << g.grid;
             run.Scene().UI().Close();
             run.Script("wait 0.6\n");
         }

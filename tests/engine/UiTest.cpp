@@ -333,6 +333,13 @@ TEST_F(UiTest, RowAndGridPlaceChildrenInOrder) {
         ExpectNear({r.width, r.height}, {100, 50}, "cell size");
     }
     EXPECT_FLOAT_EQ(grid->Rect().size.y, 7 + 50 + 20 + 50 + 3);
+    // Read from the right, each row fills from the right edge (no right padding).
+    cells->SetRightToLeft(true);
+    cells->Rebuild();
+    for (Case c : {Case{0, {300, 7}}, Case{2, {80, 7}}, Case{3, {300, 77}}, Case{4, {190, 77}}}) {
+        engine::Rect r = RectLayout::ScreenBounds(*children[static_cast<std::size_t>(c.index)]);
+        ExpectNear({r.x, r.y}, c.topLeft, ("right to left, cell " + std::to_string(c.index)).c_str());
+    }
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void GridLayout::Rebuild() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         int column = static_cast<int>(i % static_cast<std::size_t>(columns_));
         int row = static_cast<int>(i / static_cast<std::size_t>(columns_));
-        float left = box.x + padding_.left + static_cast<float>(column) * (cellSize_.x + spacing_.x);
+        const float step = static_cast<float>(column) * (cellSize_.x + spacing_.x);
+        float left = rightToLeft_ ? box.x + box.width - padding_.right - cellSize_.x - step : box.x + padding_.left + step;
         float top = box.y + box.height - padding_.top - static_cast<float>(row) * (cellSize_.y + spacing_.y);
         RectData& r = children[i]->Rect();
         r.anchorMin = r.anchorMax = pivot;

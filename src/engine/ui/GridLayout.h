@@ -22,6 +22,9 @@ public:
     bool FitHeight() const { return fitHeight_; }
     // On: the node's height is set to hold every row.
     void SetFitHeight(bool on) { fitHeight_ = on; }
+    bool RightToLeft() const { return rightToLeft_; }
+    // On: each row fills from the right (a language read from the right).
+    void SetRightToLeft(bool on) { rightToLeft_ = on; }
 
     void Rebuild();
     float PreferredHeight() const;
@@ -33,6 +36,7 @@ private:
     int columns_ = 1;
     Padding padding_;
     bool fitHeight_ = false;
+    bool rightToLeft_ = false;
 };
 
 }  // namespace engine
