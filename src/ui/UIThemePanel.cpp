@@ -17,6 +17,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "platform/GameJava.h"
 #include "presentation/AdaptiveController.h"
+#include "presentation/LanguageManager.h"
 #include "ui/IAdPlacements.h"
 #include "ui/IThemeTable.h"
 #include "ui/IUIGameHost.h"
@@ -160,13 +161,12 @@ void UIThemePanel::Init() {
     }
     OnMenuToggleChange(0, true);
 
-    if (AdaptiveController* adaptive = ui.Context().adaptive) {
+    if (AdaptiveController* adaptive = ui.Context().adaptive)
         layoutToken = adaptive->AddLinser([this](int i, float s) { OnLayoutChange(i, s); },
                                           AdaptiveController::kGameLayoutPriority);
-        OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
-    } else {
-        OnLayoutChange(0, 1);
-    }
+    // The tabs follow the reading direction of the language.
+    if (LanguageManager::Instance) LanguageManager::Instance->AddOnLanguageChange([this] { Arrange(); }, Handle());
+    Arrange();
 
     const DataManager& data = ui.Data();
     TurnOnStored(bgToggles, data.SettingBG(), "background");
@@ -486,6 +486,10 @@ void UIThemePanel::ChooseOwn(engine::Toggle& own, void (IThemeTable::*showAgain)
         own.SetIsOn(true);
     }
     // The own theme's cell may be new: the grids are arranged again.
+    Arrange();
+}
+
+void UIThemePanel::Arrange() {
     if (AdaptiveController* adaptive = Manager().Context().adaptive)
         OnLayoutChange(adaptive->CurrentLayout(), adaptive->CurrentScale());
     else
@@ -535,11 +539,16 @@ void UIThemePanel::OnLayoutChange(int i, float) {
     if (menuToggles && !landscape) {
         const float barWidth = width - 2 * kPortraitPages.left;
         const float tabWidth = (barWidth - kTabGap * (PageCount - 1)) / PageCount;
+        // The first tab at the left, or at the right for a language read from the right.
+        const float side = LanguageManager::Instance &&
+                                   MySystemLanguageReadsRightToLeft(LanguageManager::Instance->CurrentLanguage())
+                               ? -1.0f
+                               : 1.0f;
         for (int k = 0; k < PageCount; ++k) {
             engine::Toggle* tab = MenuToggles[static_cast<std::size_t>(k)];
             if (!tab) continue;
             tab->GetNode().SetSize({tabWidth, kPortraitTabHeight});
-            tab->GetNode().SetAnchoredPosition({(static_cast<float>(k) - 1) * (tabWidth + kTabGap), 0});
+            tab->GetNode().SetAnchoredPosition({side * (static_cast<float>(k) - 1) * (tabWidth + kTabGap), 0});
         }
         menuToggles->SetSize({barWidth, kPortraitTabHeight});
         menuToggles->SetAnchoredPosition({0, -kPortraitTabsTop - kPortraitTabHeight / 2});

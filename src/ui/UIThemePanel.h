@@ -94,6 +94,8 @@ public:
     // Portrait layouts (0, 1) show the top tab bar, landscape ones the side bar; the
     // window, the columns and the grid heights follow the canvas.
     void OnLayoutChange(int i, float s);
+    // Arranges the window, the tabs and the grids for the current layout and language.
+    void Arrange();
     // Height of a grid of `n` cells in `columns` columns: every row (cell and spacing)
     // and the whole top and bottom padding.
     static float GridHeight(int n, int columns, float cellHeight, float spacing, float top, float bottom);

@@ -26,15 +26,15 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // One panel: how it comes to the front, the controls it must offer as rows in reading
 // order for a left-to-right language (each the end of a path under the front layer),
-// paths (whole, under the front layer) Tab must never reach, and the rows that stand in
-// a grid, which a right-to-left language fills from the right (their order is read the
-// same in both directions).
+// paths (whole, under the front layer) Tab must never reach, and the rows a right-to-left
+// language lays out from the right (the grids, the theme tabs): their order is read the
+// same in both directions.
 struct PanelCase {
     const char* name;
     std::function<void(GameRun&)> open;
     Rows rows;
     std::vector<std::string> unreachable;
-    std::set<std::size_t> gridRows = {};
+    std::set<std::size_t> mirroredRows = {};
 };
 
 void OpenPanel(GameRun& run, UIPanelType type) {
@@ -82,7 +82,7 @@ const PanelCase kThemes{"themes",
                          {"Content/bg0", "bg1/Lock", "bg2/Lock", "bg3/Lock"},
                          {"Content/bg4", "Content/bg5", "Content/addBackground"}},
                         {kLockedBackground, "Window/Pages/Page0/Scroll/Content/bg2"},
-                        {2, 3}};
+                        {1, 2, 3}};
 // In landscape the tabs stand in a bar at the left, read whole before the page.
 const PanelCase kThemesLandscape{
     "themes",
@@ -190,7 +190,7 @@ TEST_P(PanelTab, ReachesEveryControlInReadingOrderAndComesRound) {
         std::vector<std::string> expected;
         for (std::size_t r = 0; r < panel.rows.size(); ++r) {
             std::vector<std::string> row = panel.rows[r];
-            if (rightToLeft && !panel.gridRows.count(r)) std::reverse(row.begin(), row.end());
+            if (rightToLeft && !panel.mirroredRows.count(r)) std::reverse(row.begin(), row.end());
             expected.insert(expected.end(), row.begin(), row.end());
         }
         std::size_t at = 0;

@@ -446,7 +446,7 @@ void Rows(const engine::Node& node, std::vector<std::pair<float, float>>& out, s
 
 // In Arabic every label-and-value row of the settings and the statistics reads from
 // the right (label right, value or switch left), as the win panel's rows do, and the
-// settings' entries and the themes fill their rows from the right.
+// settings' entries, the theme tabs and the themes fill their rows from the right.
 TEST(ScreenLayout, InArabicTheSettingsAndStatisticsRowsReadFromTheRight) {
     for (const char* lang : {"en", "ar"}) {
         testsupport::TempDir dir;
@@ -464,13 +464,14 @@ TEST(ScreenLayout, InArabicTheSettingsAndStatisticsRowsReadFromTheRight) {
             run.Scene().UI().Close();
             run.Script("wait 0.6\n");
         }
-        // The grids read from the right too: the settings' first entry and the themes'
-        // first background stand right of the second.
+        // The grids read from the right too: the settings' first entry, the themes'
+        // first tab and first background stand right of the second.
         const engine::Node& ui = *run.app.GetEngine().GetScene().Root().Find(kUi);
         const struct {
             UIPanelType type;
             const char* grid;
         } grids[] = {{UIPanelType::settings, "settings/Window/Scroll/rectPor/Entries"},
+                     {UIPanelType::theme, "theme/Window/Tabs"},
                      {UIPanelType::theme, "theme/Window/Pages/Page0/Scroll/Content"}};
         for (const auto& g : grids) {
             run.Scene().UI().Open(g.type);
