@@ -32,7 +32,7 @@ namespace tripeaks::test {
 namespace {
 
 // What one frame has of the saved game and the progress.
-struct Shown {
+struct ShownGame {
     std::string deal;
     int moves = 0;
     std::size_t undo = 0;  // hash of the move list
@@ -46,18 +46,18 @@ struct Shown {
             << ' ' << coins << ' ' << crowns << '\n';
         return out.str();
     }
-    static Shown Parse(const std::string& line) {
+    static ShownGame Parse(const std::string& line) {
         std::istringstream in(line.substr(2));
-        Shown s;
+        ShownGame s;
         in >> s.deal >> s.moves >> s.undo >> s.score >> s.playing >> s.wins >> s.coins >> s.crowns;
         return s;
     }
-    bool SameGame(const Shown& o) const { return deal == o.deal && moves == o.moves && undo == o.undo && score == o.score; }
+    bool SameGame(const ShownGame& o) const { return deal == o.deal && moves == o.moves && undo == o.undo && score == o.score; }
 };
 
-Shown Take(GameRun& run) {
+ShownGame Take(GameRun& run) {
     const Game& game = run.GetGame();
-    Shown s;
+    ShownGame s;
     s.deal = game.GetInitialBrandStr();
     s.moves = game.Moves();
     s.undo = std::hash<std::string>()(game.GetUndoInfoStr());
@@ -180,8 +180,8 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
     const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 0;
     std::mt19937 random(20261225 + seed);
     Figures figures;
-    std::vector<Shown> confirmed;  // frames that reached the screen, in order
-    std::vector<Shown> pending;    // reported since the last frame on screen
+    std::vector<ShownGame> confirmed;  // frames that reached the screen, in order
+    std::vector<ShownGame> pending;    // reported since the last frame on screen
     int shownWins = 0, shownCoins = 0, shownCrowns = 0;
     for (int run = 0; run <= kills; ++run) {
         int pipeEnds[2];
@@ -212,7 +212,7 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
                 buffer.erase(0, end + 1);
                 ++reports;
                 if (line[0] == 'F') {
-                    for (const Shown& s : pending) {
+                    for (const ShownGame& s : pending) {
                         confirmed.push_back(s);
                         shownWins = std::max(shownWins, s.wins);
                         shownCoins = std::max(shownCoins, s.coins);
@@ -220,10 +220,10 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
                     }
                     pending.clear();
                 } else if (line[0] == 'S') {
-                    pending.push_back(Shown::Parse(line));
+                    pending.push_back(ShownGame::Parse(line));
                 } else if (line[0] == 'R') {
                     restoredSeen = true;
-                    const Shown r = Shown::Parse(line);
+                    const ShownGame r = ShownGame::Parse(line);
                     if (run > 0) {
                         ++figures.checked;
                         bool fault = false;
@@ -235,21 +235,21 @@ TEST(KillTest, EveryRestartShowsAGameThePlayerSawAndKeepsEveryShownWinCoinAndCro
                         }
                         // The game restored: a frame that was on screen or the frame in flight,
                         // or a fresh deal where no game was left in progress.
-                        std::vector<Shown> candidates = pending;
+                        std::vector<ShownGame> candidates = pending;
                         if (!confirmed.empty()) candidates.push_back(confirmed.back());
                         const bool inProgress = !confirmed.empty() && confirmed.back().playing &&
                                                 confirmed.back().moves > 0 &&
                                                 std::all_of(pending.begin(), pending.end(),
-                                                            [](const Shown& s) { return s.playing && s.moves > 0; });
+                                                            [](const ShownGame& s) { return s.playing && s.moves > 0; });
                         bool seen = std::any_of(candidates.begin(), candidates.end(),
-                                                [&](const Shown& s) { return s.SameGame(r); });
+                                                [&](const ShownGame& s) { return s.SameGame(r); });
                         // A restored time may have taken its ten points again since the move.
-                        for (const Shown& s : confirmed)
+                        for (const ShownGame& s : confirmed)
                             seen = seen || (s.deal == r.deal && s.moves == r.moves && s.undo == r.undo &&
                                             s.score == r.score && s.moves == candidates.back().moves);
                         const bool fresh = r.moves == 0 && !inProgress;
                         if (!seen && !fresh) {
-                            const Shown& l = candidates.empty() ? r : candidates.back();
+                            const ShownGame& l = candidates.empty() ? r : candidates.back();
                             ADD_FAILURE() << "run " << run << ": restored a game never shown: moves " << r.moves
                                           << " score " << r.score << " (last shown moves " << l.moves << " score "
                                           << l.score << (l.deal == r.deal ? ", same deal" : ", other deal") << ")";

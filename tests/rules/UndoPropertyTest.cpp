@@ -13,7 +13,7 @@ namespace tripeaks::test {
 namespace {
 
 // Everything a player could see or the rules could read.
-struct Snapshot {
+struct TableSnapshot {
     std::vector<const Card*> waste;
     std::vector<const Card*> stock;  // entries 0..index
     std::set<const Card*> free;      // canMove (its order after an undo may differ)
@@ -21,7 +21,7 @@ struct Snapshot {
     std::vector<engine::Vec3> place; // by card id, once settled
     std::vector<std::string> picture;
 
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    friend bool operator==(const TableSnapshot&, const TableSnapshot&) = default;
 };
 
 // Short animations keep thousands of moves quick; the paths are the same.
@@ -29,8 +29,8 @@ class UndoPropertyTest : public TableFixture {
 protected:
     UndoPropertyTest() : TableFixture({.flip = 0.05f, .move = 0.05f, .rotate = 0.05f}) {}
 
-    Snapshot Take() {
-        Snapshot s;
+    TableSnapshot Take() {
+        TableSnapshot s;
         for (const Card* c : ch.Cards()) s.waste.push_back(c);
         for (int i = 0; i <= sh.Index(); ++i) s.stock.push_back(sh[i]);
         for (const Card* c : gh.CanMove()) s.free.insert(c);
@@ -69,7 +69,7 @@ TEST_P(UndoPropertyOnLayout, EveryUndoRestoresThePositionBeforeItsMove) {
         testsupport::LogCapture log;
         Deal(ShuffledDeal(seed * 7919u + static_cast<unsigned>(l)), l);
         std::mt19937 random(seed);
-        std::vector<Snapshot> before;
+        std::vector<TableSnapshot> before;
         before.push_back(Take());
         while (RandomMove(random)) {
             Settle();
@@ -104,7 +104,7 @@ TEST_F(UndoPropertyTest, ASavedMoveListRebuildsTheSamePosition) {
             }
             Settle();
             const std::string text = actions.GetUndoInfoStr();
-            const Snapshot played = Take();
+            const TableSnapshot played = Take();
 
             testsupport::LogCapture log;
             Deal(deal, l);
