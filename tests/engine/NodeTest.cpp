@@ -11,9 +11,9 @@ using engine::Node;
 namespace {
 
 // Records every hook it receives into a shared journal.
-class Recorder : public Component {
+class JournalRecorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>& journal, std::string tag = "c") : journal_(journal), tag_(tag) {}
+    explicit JournalRecorder(std::vector<std::string>& journal, std::string tag = "c") : journal_(journal), tag_(tag) {}
     void Awake() override { journal_.push_back(tag_ + ".Awake"); }
     void Start() override { journal_.push_back(tag_ + ".Start"); }
     void Update() override { journal_.push_back(tag_ + ".Update"); }
@@ -78,7 +78,7 @@ TEST_F(NodeTest, ReparentingKeepsLocalValuesAndRefusesCycles) {
 TEST_F(NodeTest, InactiveSubtreeGetsNoFrameCallsUntilReactivated) {
     Node* parent = Root().AddChild("parent");
     Node* child = parent->AddChild("child");
-    child->AddComponent<Recorder>(journal);
+    child->AddComponent<JournalRecorder>(journal);
     Frames(1);
     parent->SetActive(false);
     journal.clear();
@@ -93,7 +93,7 @@ TEST_F(NodeTest, InactiveSubtreeGetsNoFrameCallsUntilReactivated) {
 
 TEST_F(NodeTest, HooksRunInLifeOrder) {
     Node* node = Root().AddChild("n");
-    node->AddComponent<Recorder>(journal);
+    node->AddComponent<JournalRecorder>(journal);
     EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
     Frames(2);
     engine.SetPaused(true);
@@ -133,7 +133,7 @@ public:
 TEST_F(NodeTest, DestroyingDuringTheWalkSkipsTheVictimSafely) {
     Node* first = Root().AddChild("first");
     Node* second = Root().AddChild("second");
-    second->AddComponent<Recorder>(journal, "victim");
+    second->AddComponent<JournalRecorder>(journal, "victim");
     first->AddComponent<Destroyer>()->victim = second;
     journal.clear();
     Frames(1);
@@ -143,10 +143,10 @@ TEST_F(NodeTest, DestroyingDuringTheWalkSkipsTheVictimSafely) {
 
 TEST_F(NodeTest, ComponentDestroyRemovesOnlyThatComponent) {
     Node* node = Root().AddChild("n");
-    auto* recorder = node->AddComponent<Recorder>(journal);
+    auto* recorder = node->AddComponent<JournalRecorder>(journal);
     node->AddComponent<Destroyer>();
     recorder->Destroy();
-    EXPECT_EQ(node->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(node->GetComponent<JournalRecorder>(), nullptr);
     Frames(1);
     EXPECT_EQ(node->Components().size(), 1u);
     EXPECT_NE(node->GetComponent<Destroyer>(), nullptr);
@@ -157,7 +157,7 @@ TEST_F(NodeTest, ComponentsAddedDuringUpdateStartOnTheNextFrame) {
     public:
         std::vector<std::string>* journal = nullptr;
         void Update() override {
-            if (journal) GetNode().AddComponent<Recorder>(*journal, "spawned");
+            if (journal) GetNode().AddComponent<JournalRecorder>(*journal, "spawned");
             journal = nullptr;
         }
     };
@@ -182,7 +182,7 @@ TEST_F(NodeTest, APauseBroadcastFromUpdateLeavesTheUpdateWalkWhole) {
     };
     Root().AddChild("goes")->AddComponent<SelfDestroyer>();
     Root().AddChild("pauses")->AddComponent<Pauser>();
-    Root().AddChild("late")->AddComponent<Recorder>(journal, "late");
+    Root().AddChild("late")->AddComponent<JournalRecorder>(journal, "late");
     journal.clear();
     Frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Pause", "late.Start", "late.Update", "late.LateUpdate"}));

@@ -20,10 +20,10 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 
-struct Surface {
+struct ShotSurface {
     SDL_Surface* s;
-    explicit Surface(SDL_Surface* surface) : s(surface) {}
-    ~Surface() { SDL_FreeSurface(s); }
+    explicit ShotSurface(SDL_Surface* surface) : s(surface) {}
+    ~ShotSurface() { SDL_FreeSurface(s); }
     SDL_Color At(int x, int y) const {
         const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
         return {p[0], p[1], p[2], p[3]};
@@ -46,9 +46,9 @@ std::shared_ptr<engine::Sprite> Quadrants(int size) {
 
 class RenderTest : public testsupport::UiTestScene {
 protected:
-    Surface Shot() {
+    ShotSurface Shot() {
         Frames(1);
-        return Surface(display->GetRenderer().ReadPixels());
+        return ShotSurface(display->GetRenderer().ReadPixels());
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(RenderTest, FixedSceneMatchesAnIndependentlyFilledReference) {
     picture->AddComponent<engine::Image>(Quadrants(100));  // one texel per pixel: no filtering blur
 
     // The same picture made with filled rectangles, in screen pixels (centre 200, 300).
-    Surface ref(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
+    ShotSurface ref(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(ref.s, nullptr, Rgb(ref.s, 0, 0, 0));
     auto fill = [&](int x, int y, int w, int h, int r, int g, int b) {
         SDL_Rect rect{x, y, w, h};
@@ -88,7 +88,7 @@ TEST_F(RenderTest, FixedSceneMatchesAnIndependentlyFilledReference) {
     fill(140, 140, 10, 20, 64, 128, 64);
     fill(150, 140, 10, 20, 0, 128, 64);
 
-    Surface shot = Shot();
+    ShotSurface shot = Shot();
     int bad = 0;
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
@@ -117,7 +117,7 @@ TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     panel->SetSize({200, 100});  // screen x 100..300, y 250..350
     auto* image = panel->AddComponent<engine::Image>(sprite);
     image->SetType(engine::Image::Type::Sliced);
-    Surface shot = Shot();
+    ShotSurface shot = Shot();
     struct Probe {
         int x, y;
         bool green;
@@ -130,7 +130,7 @@ TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
     }
 
     image->SetType(engine::Image::Type::Simple);  // stretched: the border grows to a third
-    Surface stretched = Shot();
+    ShotSurface stretched = Shot();
     EXPECT_GT(stretched.At(115, 300).r, 200);
 }
 
@@ -149,7 +149,7 @@ TEST_F(RenderTest, NineSlicesJoinWithoutSeamsAtEveryScale) {
         panel->SetSize({150.3f, 60.7f});
         panel->SetLocalScale({scale, scale, 1});
         panel->SetLocalPosition({0.37f, -0.21f, 0});
-        Surface shot = Shot();
+        ShotSurface shot = Shot();
         const engine::Rect r = engine::RectLayout::ScreenBounds(*panel);
         const int y = static_cast<int>(r.y + r.height / 2), x = static_cast<int>(r.x + r.width / 2);
         const SDL_Color middle = shot.At(x, y);
@@ -177,7 +177,7 @@ TEST_F(RenderTest, ShrunkSpritesUseTheirReducedSheet) {
     };
     for (Case c : {Case{100, false}, Case{80, false}, Case{60, true}, Case{30, true}}) {
         node->SetSize({c.size, c.size});
-        Surface shot = Shot();
+        ShotSurface shot = Shot();
         SDL_Color centre = shot.At(200, 300);
         EXPECT_EQ(centre.g > 200, c.reduced) << c.size;
         EXPECT_EQ(centre.r > 200, !c.reduced) << c.size;
@@ -201,10 +201,10 @@ TEST_F(RenderTest, SpritesOfOneSheetDrawInOneCallAndTextIsTintedFromOneRaster) {
     label->SetSize({300, 60});
     auto* text = label->AddComponent<engine::Text>("Tripeaks 123", 40);
     text->SetColor({1, 0, 0, 1});
-    Surface red = Shot();
+    ShotSurface red = Shot();
     std::size_t rasters = display->Text().RasterCount();
     text->SetColor({0, 0, 1, 1});
-    Surface blue = Shot();
+    ShotSurface blue = Shot();
     EXPECT_EQ(display->Text().RasterCount(), rasters) << "a colour change reuses the raster";
     // Looser checks for text: some pixels lit in the label's box, in its colour.
     int redLit = 0, blueLit = 0, outside = 0;
@@ -245,7 +245,7 @@ TEST_F(RenderTest, TurnedAndScaledSpritesSampleOnlyTheirOwnFrame) {
         for (float angle = 0; angle < 360; angle += 7.5f) {
             node->SetLocalScale({scale, std::fabs(scale), 1});
             node->SetLocalEulerAngles({0, 0, angle});
-            Surface shot = Shot();
+            ShotSurface shot = Shot();
             int red = 0, green = 0;
             for (int y = 0; y < Height; ++y) {
                 for (int x = 0; x < Width; ++x) {
@@ -281,7 +281,7 @@ TEST_F(RenderTest, ControlsSwitchedOffLookDimmed) {
     for (const Case c : {Case{true, true, 255}, Case{false, true, 102}, Case{false, false, 255}, Case{true, true, 255}}) {
         control->SetInteractable(c.on);
         control->SetDimsWhenOff(c.dims);
-        Surface shot = Shot();
+        ShotSurface shot = Shot();
         EXPECT_NEAR(shot.At(face, y).g, c.expectedFace, 2) << c.on << c.dims;
         // Red over the face at the same opacity: red minus green is that opacity of 255 too.
         const SDL_Color mark = shot.At(label, y);
@@ -312,7 +312,7 @@ TEST_F(RenderTest, PixelsAreFilledOnlyWhenRead) {
     frame({0, 1, 0, 1}, {1, 1, 1, 1});
     EXPECT_EQ(renderer.DrawCalls(), filledCalls);
     EXPECT_EQ(redraws, 0);
-    Surface left(renderer.ReadPixels());
+    ShotSurface left(renderer.ReadPixels());
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(left.At(10, 10).r, 255);
     EXPECT_EQ(left.At(10, 10).g, 0);
@@ -324,17 +324,17 @@ TEST_F(RenderTest, PixelsAreFilledOnlyWhenRead) {
     });
     redraws = 0;
     frame({0, 1, 0, 1}, {1, 1, 1, 1});
-    Surface drawn(renderer.ReadPixels());
-    Surface again(renderer.ReadPixels());
+    ShotSurface drawn(renderer.ReadPixels());
+    ShotSurface again(renderer.ReadPixels());
     EXPECT_EQ(redraws, 1) << "a second read of the same frame draws nothing";
-    for (const Surface* shot : {&drawn, &again}) {
+    for (const ShotSurface* shot : {&drawn, &again}) {
         EXPECT_EQ(shot->At(10, 10).b, 255);  // the white square
         EXPECT_EQ(shot->At(100, 100).r, 0);
         EXPECT_EQ(shot->At(100, 100).g, 255);
     }
 
     renderer.Resize(Width / 2, Height / 2);
-    Surface resized(renderer.ReadPixels());
+    ShotSurface resized(renderer.ReadPixels());
     EXPECT_EQ(redraws, 2);
     EXPECT_EQ(resized.s->w, Width / 2);
     EXPECT_EQ(resized.At(100, 100).g, 255);
