@@ -6,6 +6,7 @@
 #include "engine/ui/RectLayout.h"
 #include "presentation/AdaptiveController.h"
 #include "ui/UIBottomPanel.h"
+#include "ui/UICoinCount.h"
 #include "ui/UILanMenu.h"
 #include "ui/UIManager.h"
 #include "ui/UIModeTip.h"
@@ -47,6 +48,13 @@ UIWindowFit::Bars UIWindowFit::BarsOf(const UIManager& manager) {
             const engine::Node& tag = manager.uiModeTip->GetNode();
             bars.bottom = std::max(bars.bottom, tag.AnchoredPosition().y + engine::RectLayout::Size(tag).y);
         }
+        // The coin counter, while a panel holds it, hangs below the top bar at the right
+        // edge (on a tall tablet the results window reached under it).
+        if (const auto* counter = dynamic_cast<const UICoinCount*>(manager.FindPanel(UIPanelType::coincount));
+            counter && counter->references > 0) {
+            const engine::Node& node = counter->GetNode();
+            bars.top = std::max(bars.top, -node.AnchoredPosition().y + engine::RectLayout::Size(node).y);
+        }
     }
     if (manager.uiLanMenu && layout == 2) bars.right = UILanMenu::kThickness;
     if (manager.uiLanMenu && layout == 3) bars.left = UILanMenu::kThickness;
@@ -63,11 +71,15 @@ void UIWindowFit::LateUpdate() {
     const engine::Vec2 size = engine::RectLayout::Size(node);
     const AdaptiveController* adaptive = manager.Context().adaptive;
     const int layout = adaptive ? adaptive->CurrentLayout() : 0;
-    if (layout == lastLayout && canvas == lastCanvas && size == lastSize) return;
+    const Bars bars = BarsOf(manager);
+    if (layout == lastLayout && canvas == lastCanvas && size == lastSize && bars.top == lastBars.top &&
+        bars.bottom == lastBars.bottom && bars.left == lastBars.left && bars.right == lastBars.right)
+        return;
     lastLayout = layout;
     lastCanvas = canvas;
     lastSize = size;
-    const Placement placed = Fit(canvas, size, designed, BarsOf(manager));
+    lastBars = bars;
+    const Placement placed = Fit(canvas, size, designed, bars);
     node.SetAnchoredPosition(placed.position);
     node.SetLocalScale({placed.scale, placed.scale, 1});
 }

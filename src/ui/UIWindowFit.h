@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a panel's window clear of the bars. A window whose designed place reaches
 // under the top bar, in portrait under the bottom bar and the mode tag above it, or in
-// landscape under the side menu, moves into the room beside them and, where it is
+// landscape under the side menu (in portrait also under the coin counter while a panel
+// holds it), moves into the room beside them and, where it is
 // still too large, shrinks to fit; a window edge then never cuts through a bar's
 // caption. Windows clear of the bars stay as designed.
 
@@ -42,7 +43,7 @@ public:
     // Records the designed place.
     void Awake() override;
     // Fits a window anchored and pivoted at the centre again whenever the canvas, the
-    // layout or its size changed.
+    // layout, its size or the bars changed.
     void LateUpdate() override;
 
 private:
@@ -50,6 +51,7 @@ private:
     engine::Vec2 designed;
     engine::Vec2 lastCanvas, lastSize;
     int lastLayout = -1;
+    Bars lastBars;
 };
 
 }  // namespace tripeaks

@@ -229,11 +229,18 @@ std::vector<std::string> CutFaults(GameRun& run) {
     return faults;
 }
 
-// The coin counter floats over the dimmed bars: it covers none of their controls.
+// The coin counter floats over the dimmed bars: it covers none of their controls, and
+// no part of the open panel's window.
 std::vector<std::string> CounterFaults(GameRun& run) {
     std::vector<std::string> faults;
     const engine::Node& root = run.app.GetEngine().GetScene().Root();
     const engine::Node* counter = root.FindDeep("coincount");
+    const std::vector<std::string> open = run.Panels();
+    if (counter && !open.empty())
+        if (const engine::Node* panel = root.FindDeep(open.back()))
+            if (const engine::Node* window = panel->FindChild("Window");
+                window && Overlap(engine::RectLayout::ScreenBounds(*counter), engine::RectLayout::ScreenBounds(*window)))
+                faults.push_back("coincount over " + open.back() + "/Window");
     const engine::Node* hud = root.Find(kHud);
     const std::vector<Piece> all = Pieces(run, true);
     for (const Piece& c : all) {
@@ -341,7 +348,8 @@ TEST_P(ScreenShape, TheTableAndTheDialogsAreUncovered) {
         };
         for (const Dialog d : {Dialog{UIPanelType::confirm, "confirm"}, Dialog{UIPanelType::settings, "settings"},
                                Dialog{UIPanelType::statistics, "statistics"}, Dialog{UIPanelType::newgame, "newgame"},
-                               Dialog{UIPanelType::noviceguide, "rules"}, Dialog{UIPanelType::theme, "themes"}}) {
+                               Dialog{UIPanelType::noviceguide, "rules"}, Dialog{UIPanelType::theme, "themes"},
+                               Dialog{UIPanelType::hintnewgame, "stuck"}}) {
             // English, then German (long words) for the panels full of text.
             for (MySystemLanguage language : {MySystemLanguage::English, MySystemLanguage::German}) {
                 const bool german = language == MySystemLanguage::German;
