@@ -70,6 +70,10 @@ void LanguageText::RegisterComponents(engine::ComponentRegistry& registry) {
 
 void LanguageText::Awake() {
     text = GetNode().GetComponent<engine::Text>();
+    // A copy made in the middle of a frame starts only in the next one; with a table in,
+    // it shows its text from the first frame it is drawn instead of its key.
+    lm = LanguageManager::Instance;
+    if (LanguageManager* manager = lm.Get(); manager && manager->HaveData()) OnLanguageChange();
 }
 
 void LanguageText::Start() {

@@ -24,7 +24,7 @@ public:
     // The localisation key the control shows (set with the control).
     std::string key;
 
-    // At creation: takes the node's text control.
+    // At creation: takes the node's text control and, when a table is in, shows the text.
     void Awake() override;
     // Registers with the language manager and shows the text at once if a table is in.
     void Start() override;

@@ -191,6 +191,28 @@ TEST_F(LanguageTextTest, TemplatesGetTheirTextsInTheCurrentLanguage) {
         << "an explicit language component gets no second one";
 }
 
+// A copy made in the middle of a frame (a question opened by a routine) is drawn in that
+// frame before its components start: its texts are in the language already.
+TEST_F(LanguageTextTest, ACopyMadeWithATableInIsDrawnWithItsTextsNotItsKeys) {
+    Write("German", languagetest::Table({{"总共：", "Gesamt: "}, {"分数:", "Punkte: {0}"}}));
+    engine::ComponentRegistry registry;
+    engine::RegisterEngineComponents(registry);
+    LanguageText::RegisterComponents(registry);
+    const char* json = R"({"format": 1, "root": {"name": "question", "size": [400, 400], "children": [
+      {"name": "Yes", "components": [{"type": "Text", "key": "总共：", "fontSize": 30}]},
+      {"name": "No", "size": [300, 10], "components": [{"type": "Text", "fontSize": 20},
+                                                      {"type": "LanguageHightForText", "key": "分数:"}]}]}})";
+    std::string error;
+    auto parsed = engine::Template::Parse(json, "question", error);
+    ASSERT_TRUE(parsed) << error;
+    Manager().UpdateLoadLanguae(MySystemLanguage::German);
+    Settle();
+    engine::Node* question = engine::TemplateInstantiator(registry, {}).TryInstantiate(*parsed, Root(), error);
+    ASSERT_TRUE(question) << error;
+    EXPECT_EQ(question->Find("Yes")->GetComponent<engine::Text>()->GetText(), "Gesamt: ");
+    EXPECT_EQ(question->Find("No")->GetComponent<engine::Text>()->GetText(), "Punkte: {0}");
+}
+
 TEST_F(LanguageTextTest, ALanguageComponentWithoutAKeyIsATemplateError) {
     engine::ComponentRegistry registry;
     engine::RegisterEngineComponents(registry);
